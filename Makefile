@@ -1,0 +1,34 @@
+# A thin front to the CMake presets. Every target installs and builds what it needs.
+
+SCRIPT ?= examples/geometry.vbs
+SOURCES = $(shell find $(wildcard platform src host tools tests bench fuzz examples) \
+                       -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,TARGET)
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) --target $(2)
+
+.PHONY: all run test check format clean packages
+
+all: packages
+	@$(call build,release,products)
+
+run: all
+	@build/bin/orvane-script $(SCRIPT) $(ARGS)
+
+test: packages
+	@$(call build,release,all)
+	@ctest --preset release
+
+check: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+	@$(call build,sanitize,all)
+	@ctest --preset sanitize
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build
+
+packages:
+	@tools/install-packages

@@ -1,0 +1,178 @@
+#include "platform/system/code_page.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <bit>
+#include <clocale>
+#include <cstdlib>
+#include <cwctype>
+#include <optional>
+#include <system_error>
+
+#include "platform/system/ascii.h"
+
+namespace orvane {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+bool IsAscii(const auto& text) {
+  return std::ranges::all_of(text, [](auto c) { return (c & ~0x7F) == 0; });
+}
+
+char16_t FromWindows1252(unsigned char byte) {
+  constexpr std::u16string_view kFrom128 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+  static_assert(kFrom128.size() == 32);
+  return byte >= 0x80 && byte < 0xA0 ? kFrom128[byte - 0x80] : byte;
+}
+
+/// Removes one well-formed sequence of two to four bytes from the front of the text.
+std::optional<char32_t> TakeUtf8Sequence(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = std::countl_one(lead);
+  if (length < 2 || length > 4 || length > text.size()) return std::nullopt;
+  char32_t c = lead & (0x7F >> length);
+  for (const char next : text.substr(1, length - 1)) {
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = c << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[length] || c > 0x10FFFF || IsSurrogate(c)) return std::nullopt;
+  text.remove_prefix(length);
+  return c;
+}
+
+void AppendUtf16(char32_t c, std::u16string& text) {
+  if (c >= 0x10000) {
+    text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    c = 0xDC00 + (c & 0x3FF);
+  }
+  text += static_cast<char16_t>(c);
+}
+
+void AppendUtf8(char32_t c, std::string& text) {
+  int trailing = (c >= 0x80) + (c >= 0x800) + (c >= 0x10000);
+  constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+  text += static_cast<char>(kLead[trailing] | c >> 6 * trailing);
+  while (trailing-- > 0) text += static_cast<char>(0x80 | (c >> 6 * trailing & 0x3F));
+}
+
+/// One direction of conversion through iconv. It has state, so each thread keeps its own.
+class Converter {
+ public:
+  Converter(const std::string& from, const std::string& to)
+      : handle_(iconv_open(to.c_str(), from.c_str())) {}
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  ~Converter() {
+    if (IsOpen()) iconv_close(handle_);
+  }
+
+  bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  /// Puts a question mark for each unit of the input that cannot be converted.
+  template <class To, class From>
+  std::basic_string<To> Convert(std::basic_string_view<From> text) {
+    if (!IsOpen()) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+    std::basic_string<To> result(4 * text.size() + 8, To{});
+    auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+    auto* out = reinterpret_cast<char*>(result.data());
+    std::size_t in_left = text.size() * sizeof(From), out_left = result.size() * sizeof(To);
+    const auto written = [&] { return result.size() - out_left / sizeof(To); };
+    while (iconv(handle_, &in, &in_left, &out, &out_left) == std::size_t(-1) && errno != E2BIG &&
+           out_left > 0) {
+      result[written()] = '?';
+      out += sizeof(To), out_left -= sizeof(To);
+      in += sizeof(From), in_left -= sizeof(From);
+    }
+    iconv(handle_, nullptr, nullptr, &out, &out_left);
+    result.resize(written());
+    return result;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+/// iconv's name for the chosen code page; empty for UTF-8 and for one that it does not know.
+const std::string& ChosenCodePage() {
+  static const std::string chosen = [] {
+    const char* setting = std::getenv("ORVANE_CODEPAGE");
+    if (!setting || !*setting) return std::string();
+    const std::string name = (IsAsciiDigit(*setting) ? "CP" : "") + std::string(setting);
+    return Converter(name, "UTF-16LE").IsOpen() ? name : std::string();
+  }();
+  return chosen;
+}
+
+locale_t UnicodeLocale() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  return locale;
+}
+
+}  // namespace
+
+std::u16string AnsiToWide(std::string_view text) {
+  if (ChosenCodePage().empty() || IsAscii(text)) return Utf8ToWide(text);
+  thread_local Converter converter(ChosenCodePage(), "UTF-16LE");
+  return converter.Convert<char16_t>(text);
+}
+
+std::string WideToAnsi(std::u16string_view text) {
+  if (ChosenCodePage().empty() || IsAscii(text)) return WideToUtf8(text);
+  thread_local Converter converter("UTF-16LE", ChosenCodePage());
+  return converter.Convert<char>(text);
+}
+
+std::string AnsiToUtf8(std::string_view text) { return WideToUtf8(AnsiToWide(text)); }
+std::string Utf8ToAnsi(std::string_view text) { return WideToAnsi(Utf8ToWide(text)); }
+
+std::u16string Utf8ToWide(std::string_view text) {
+  if (IsAscii(text)) return {text.begin(), text.end()};
+  std::u16string wide;
+  wide.reserve(text.size());
+  while (!text.empty()) {
+    if (const auto c = TakeUtf8Sequence(text)) {
+      AppendUtf16(*c, wide);
+    } else {
+      wide += FromWindows1252(text.front());
+      text.remove_prefix(1);
+    }
+  }
+  return wide;
+}
+
+std::string WideToUtf8(std::u16string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  while (!text.empty()) AppendUtf8(TakeCodePoint(text), utf8);
+  return utf8;
+}
+
+char32_t TakeCodePoint(std::u16string_view& text) {
+  const char32_t first = text.front();
+  text.remove_prefix(1);
+  if (!IsSurrogate(first)) return first;
+  if (first >= 0xDC00 || text.empty() || (text.front() & 0xFC00) != 0xDC00) return kReplacement;
+  const char32_t second = text.front();
+  text.remove_prefix(1);
+  return 0x10000 + ((first & 0x3FF) << 10 | (second & 0x3FF));
+}
+
+char16_t CharUpper(char16_t c) {
+  return static_cast<char16_t>(UnicodeLocale() ? towupper_l(c, UnicodeLocale()) : towupper(c));
+}
+
+char16_t CharLower(char16_t c) {
+  return static_cast<char16_t>(UnicodeLocale() ? towlower_l(c, UnicodeLocale()) : towlower(c));
+}
+
+bool AnsiEqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (IsAscii(a) && IsAscii(b)) return EqualsIgnoringCase(a, b);
+  return std::ranges::equal(AnsiToWide(a), AnsiToWide(b), {}, CharLower, CharLower);
+}
+
+}  // namespace orvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+/// A shared object, loaded for as long as this lives.
+class Module {
+ public:
+  Module() = default;
+
+  /// A name without a folder is sought where the system keeps libraries. False when not loaded.
+  explicit Module(std::string_view path);
+
+  explicit operator bool() const { return handle_ != nullptr; }
+
+  /// An exported function, or null.
+  template <class Function>
+  Function* GetProcAddress(const char* name) const {
+    return reinterpret_cast<Function*>(FindSymbol(name));
+  }
+
+ private:
+  struct Unload {
+    void operator()(void* handle) const;
+  };
+
+  void* FindSymbol(const char* name) const;
+
+  std::unique_ptr<void, Unload> handle_;
+};
+
+/// The full path of the program or shared object that holds `address`; empty when none does.
+std::string GetModuleFileName(const void* address);
+
+}  // namespace orvane

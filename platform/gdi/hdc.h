@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+/// The handle of a device context: a surface with the pen, brush, font and modes that drawing on it
+/// uses. `HDC{}` is none. A call given a handle that names no context does nothing, and answers
+/// false or a default value. A context serves one thread at a time; no call takes a lock to find
+/// it.
+enum class HDC : std::int32_t {};
+
+/// The resolution of the screen, and so of every surface.
+inline constexpr int kScreenDpi = 96;
+
+}  // namespace orvane

@@ -7,7 +7,7 @@ SOURCES = $(shell find $(wildcard platform src host tools tests bench fuzz examp
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) --target $(2)
 
-.PHONY: all run test check format clean packages
+.PHONY: all run test check bench format clean packages
 
 all: packages
 	@$(call build,release,products)
@@ -23,6 +23,11 @@ check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	@$(call build,sanitize,all)
 	@ctest --preset sanitize
+
+bench: packages
+	@$(call build,release,all)
+	@tools/fetch-bench-data build/bench/data
+	@for program in build/bench/bin/*; do $$program --benchmark_counters_tabular || exit; done
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -24,8 +24,7 @@ class ComPtr {
   ComPtr(ComPtr&& other) noexcept : object_(other.Detach()) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  ComPtr(ComPtr<U> other) : object_(other.Detach()) {}
+  requires std::convertible_to<U*, T*> ComPtr(ComPtr<U> other) : object_(other.Detach()) {}
 
   ComPtr& operator=(ComPtr other) noexcept {
     std::swap(object_, other.object_);

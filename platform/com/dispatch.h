@@ -60,8 +60,9 @@ struct IDispatch : IUnknown {
   virtual HRESULT GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) = 0;
   virtual HRESULT GetIDsOfNames(const IID& reserved, const char16_t* const* names, UINT count,
                                 LCID locale, DISPID* ids) = 0;
-  virtual HRESULT Invoke(DISPID id, const IID& reserved, LCID locale, WORD flags, DISPPARAMS* params,
-                         VARIANT* result, EXCEPINFO* exception, UINT* bad_argument) = 0;
+  virtual HRESULT Invoke(DISPID id, const IID& reserved, LCID locale, WORD flags,
+                         DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                         UINT* bad_argument) = 0;
 };
 
 }  // namespace orvane

@@ -135,15 +135,18 @@ HRESULT Invocation::Call(const Function& function) const {
   const std::span<const Parameter> inputs = function.Inputs();
   const std::size_t required = inputs.size() - member.optional_count;
   if (params.cArgs < required || params.cArgs > inputs.size()) return DISP_E_BADPARAMCOUNT;
-  const auto place_of = [&](std::size_t index) { return static_cast<UINT>(params.cArgs - 1 - index); };
+  const auto place_of = [&](std::size_t index) {
+    return static_cast<UINT>(params.cArgs - 1 - index);
+  };
 
   Frame frame;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const VARIANT value = i < params.cArgs ? Dereference(params.rgvarg[place_of(i)]) : VARIANT{};
     const bool given = i < params.cArgs && !IsMissing(value);
-    const HRESULT added = given           ? frame.AddArgument(inputs[i], value)
-                          : i >= required ? frame.AddDefault(inputs[i], member.defaults[i - required])
-                                          : DISP_E_PARAMNOTOPTIONAL;
+    const HRESULT added = given ? frame.AddArgument(inputs[i], value)
+                          : i >= required
+                              ? frame.AddDefault(inputs[i], member.defaults[i - required])
+                              : DISP_E_PARAMNOTOPTIONAL;
     if (FAILED(added)) {
       if (bad_argument) *bad_argument = place_of(i);
       return added;

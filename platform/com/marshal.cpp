@@ -18,7 +18,8 @@ class FreeThreadedMarshaler final : public ComObject<IMarshal> {
 }  // namespace
 
 HRESULT CoCreateFreeThreadedMarshaler(IUnknown* outer, IUnknown** marshaler) {
-  return ReturnMade(marshaler, [&] { return MakeAggregated<FreeThreadedMarshaler>(outer).own_unknown; });
+  return ReturnMade(marshaler,
+                    [&] { return MakeAggregated<FreeThreadedMarshaler>(outer).own_unknown; });
 }
 
 }  // namespace orvane

@@ -73,7 +73,9 @@ struct Member {
 namespace detail {
 
 template <class T>
-concept InterfacePointer = std::is_pointer_v<T> && requires { std::remove_pointer_t<T>::kIid; };
+concept InterfacePointer = std::is_pointer_v<T> && requires {
+  std::remove_pointer_t<T>::kIid;
+};
 
 template <class T>
 concept OutPointer = std::is_pointer_v<T> && !std::is_same_v<T, BSTR> && !InterfacePointer<T>;
@@ -134,11 +136,11 @@ struct Binding<kFunction> {
 
   static constexpr std::array<Parameter, sizeof...(Args)> kParameters{Describe<Args>()...};
   static constexpr Function kValue{
-      []<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
-        return &Call<kIndex...>;
-      }(std::index_sequence_for<Args...>()),
-      kParameters, !kParameters.empty() && kParameters.back().is_out};
-};
+      []<std::size_t... kIndex>(std::index_sequence<kIndex...>){return &Call<kIndex...>;
+}(std::index_sequence_for<Args...>()), kParameters,
+    !kParameters.empty() && kParameters.back().is_out
+};  // namespace detail
+};  // namespace orvane
 
 }  // namespace detail
 

@@ -7,14 +7,16 @@
 #include "platform/com/guard.h"
 #include "platform/com/variant.h"
 
-// The bodies of simple COM members. Those that hand out a result answer `E_POINTER` for a null out-parameter.
+// The bodies of simple COM members. Those that hand out a result answer `E_POINTER` for a null
+// out-parameter.
 
 namespace orvane {
 
 /// A number or an enumeration value.
 template <class T, class Value>
-  requires((std::is_arithmetic_v<Value> || std::is_enum_v<Value>) && !std::is_same_v<Value, bool>)
-HRESULT Return(T* out, Value value) {
+requires((std::is_arithmetic_v<Value> ||
+          std::is_enum_v<Value>)&&!std::is_same_v<Value, bool>) HRESULT
+    Return(T* out, Value value) {
   if (!out) return E_POINTER;
   *out = static_cast<T>(value);
   return S_OK;

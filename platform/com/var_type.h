@@ -39,7 +39,8 @@ enum VARENUM : VARTYPE {
 
 /// The bytes that one value of a type takes; 0 for what is no type, or has no value.
 constexpr UINT SizeOfVarType(VARTYPE type) {
-  constexpr BYTE kSizes[] = {0, 0, 2, 4, 4, 8, 8, 8, 8, 8, 4, 2, 24, 8, 16, 0, 1, 1, 2, 4, 8, 8, 4, 4};
+  constexpr BYTE kSizes[] = {0,  0, 2,  4, 4, 8, 8, 8, 8, 8, 4, 2,
+                             24, 8, 16, 0, 1, 1, 2, 4, 8, 8, 4, 4};
   return type < sizeof kSizes ? kSizes[type] : 0;
 }
 

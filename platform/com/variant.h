@@ -40,7 +40,7 @@ struct VARIANT {
     BYTE bVal;
     SHORT iVal;
     WORD uiVal;
-    LONG lVal;   ///< Also `VT_INT`.
+    LONG lVal;    ///< Also `VT_INT`.
     ULONG ulVal;  ///< Also `VT_UINT`.
     std::int64_t llVal;
     std::uint64_t ullVal;

@@ -21,21 +21,39 @@ using Number = std::variant<ExactNumber, double>;
 
 std::optional<Number> NumberOf(const VARIANT& value) {
   switch (value.vt) {
-    case VT_EMPTY: return ExactNumber{0};
-    case VT_BOOL: return ExactNumber{value.boolVal ? -1 : 0};
-    case VT_I1: return ExactNumber{value.cVal};
-    case VT_UI1: return ExactNumber{value.bVal};
-    case VT_I2: return ExactNumber{value.iVal};
-    case VT_UI2: return ExactNumber{value.uiVal};
-    case VT_I4: case VT_INT: return ExactNumber{value.lVal};
-    case VT_UI4: case VT_UINT: return ExactNumber{value.ulVal};
-    case VT_I8: return ExactNumber{value.llVal};
-    case VT_UI8: return ExactNumber{value.ullVal};
-    case VT_CY: return ExactNumber{value.cyVal, kCurrencyScale};
-    case VT_DECIMAL: return ExactNumber::FromDecimal(value.decVal);
-    case VT_R4: return double{value.fltVal};
-    case VT_R8: case VT_DATE: return value.dblVal;
-    default: return std::nullopt;
+    case VT_EMPTY:
+      return ExactNumber{0};
+    case VT_BOOL:
+      return ExactNumber{value.boolVal ? -1 : 0};
+    case VT_I1:
+      return ExactNumber{value.cVal};
+    case VT_UI1:
+      return ExactNumber{value.bVal};
+    case VT_I2:
+      return ExactNumber{value.iVal};
+    case VT_UI2:
+      return ExactNumber{value.uiVal};
+    case VT_I4:
+    case VT_INT:
+      return ExactNumber{value.lVal};
+    case VT_UI4:
+    case VT_UINT:
+      return ExactNumber{value.ulVal};
+    case VT_I8:
+      return ExactNumber{value.llVal};
+    case VT_UI8:
+      return ExactNumber{value.ullVal};
+    case VT_CY:
+      return ExactNumber{value.cyVal, kCurrencyScale};
+    case VT_DECIMAL:
+      return ExactNumber::FromDecimal(value.decVal);
+    case VT_R4:
+      return double{value.fltVal};
+    case VT_R8:
+    case VT_DATE:
+      return value.dblVal;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -44,7 +62,8 @@ std::string FormatReal(double value, int precision) {
   if (std::isinf(value)) return value < 0 ? "-1.#INF" : "1.#INF";
   char buffer[32];
   const auto end =
-      std::to_chars(buffer, std::end(buffer), value + 0.0, std::chars_format::general, precision).ptr;
+      std::to_chars(buffer, std::end(buffer), value + 0.0, std::chars_format::general, precision)
+          .ptr;
   std::replace(buffer, end, 'e', 'E');
   return {buffer, end};
 }
@@ -76,15 +95,26 @@ HRESULT StoreInteger(const Number& number, T& to, int scale = 0) {
 
 HRESULT StoreNumber(const Number& number, VARIANT& to) {
   switch (to.vt) {
-    case VT_I1: return StoreInteger(number, to.cVal);
-    case VT_UI1: return StoreInteger(number, to.bVal);
-    case VT_I2: return StoreInteger(number, to.iVal);
-    case VT_UI2: return StoreInteger(number, to.uiVal);
-    case VT_I4: case VT_INT: return StoreInteger(number, to.lVal);
-    case VT_UI4: case VT_UINT: return StoreInteger(number, to.ulVal);
-    case VT_I8: return StoreInteger(number, to.llVal);
-    case VT_UI8: return StoreInteger(number, to.ullVal);
-    case VT_CY: return StoreInteger(number, to.cyVal, kCurrencyScale);
+    case VT_I1:
+      return StoreInteger(number, to.cVal);
+    case VT_UI1:
+      return StoreInteger(number, to.bVal);
+    case VT_I2:
+      return StoreInteger(number, to.iVal);
+    case VT_UI2:
+      return StoreInteger(number, to.uiVal);
+    case VT_I4:
+    case VT_INT:
+      return StoreInteger(number, to.lVal);
+    case VT_UI4:
+    case VT_UINT:
+      return StoreInteger(number, to.ulVal);
+    case VT_I8:
+      return StoreInteger(number, to.llVal);
+    case VT_UI8:
+      return StoreInteger(number, to.ullVal);
+    case VT_CY:
+      return StoreInteger(number, to.cyVal, kCurrencyScale);
     case VT_BOOL:
       to.boolVal = ToVariantBool(RealOf(number) != 0);
       return S_OK;
@@ -103,7 +133,8 @@ HRESULT StoreNumber(const Number& number, VARIANT& to) {
       if (exact) to.decVal = exact->ToDecimal();
       return exact ? S_OK : DISP_E_OVERFLOW;
     }
-    default: return DISP_E_TYPEMISMATCH;
+    default:
+      return DISP_E_TYPEMISMATCH;
   }
 }
 
@@ -183,7 +214,8 @@ HRESULT ConvertToText(const VARIANT& from, const Number& number, WORD flags, Var
 bool IsObject(VARTYPE type) { return type == VT_DISPATCH || type == VT_UNKNOWN; }
 
 HRESULT ConvertObject(IUnknown* object, VARTYPE type, Variant& to) {
-  ComPtr<IUnknown> face = Query<IUnknown>(object, type == VT_DISPATCH ? IDispatch::kIid : IUnknown::kIid);
+  ComPtr<IUnknown> face =
+      Query<IUnknown>(object, type == VT_DISPATCH ? IDispatch::kIid : IUnknown::kIid);
   if (object && !face) return DISP_E_TYPEMISMATCH;
   to.vt = type;
   to.punkVal = face.Detach();
@@ -200,8 +232,9 @@ HRESULT Convert(const VARIANT& from, WORD flags, VARTYPE type, Variant& to) {
   if (from.vt == VT_DISPATCH && from.pdispVal) {
     Variant value;
     DISPPARAMS none;
-    const HRESULT result = from.pdispVal->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT,
-                                                 DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
+    const HRESULT result =
+        from.pdispVal->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                              &none, &value, nullptr, nullptr);
     if (FAILED(result) || IsObject(value.vt)) return DISP_E_TYPEMISMATCH;
     return Convert(value, flags, type, to);
   }
@@ -209,7 +242,8 @@ HRESULT Convert(const VARIANT& from, WORD flags, VARTYPE type, Variant& to) {
   const std::optional<Number> number = NumberOf(from);
   if (!number) return DISP_E_TYPEMISMATCH;
   if (type == VT_BSTR) return ConvertToText(from, *number, flags, to);
-  if (from.vt == VT_BOOL && type == VT_UI1) return ConvertNumber(from.boolVal ? 255.0 : 0.0, type, to);
+  if (from.vt == VT_BOOL && type == VT_UI1)
+    return ConvertNumber(from.boolVal ? 255.0 : 0.0, type, to);
   return ConvertNumber(*number, type, to);
 }
 

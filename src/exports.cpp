@@ -1,0 +1,54 @@
+// The class table and the entry points: the one file that knows every class.
+
+#include "geometry/point.h"
+#include "geometry/rectangle.h"
+#include "platform/system/debug_output.h"
+#include "platform/system/module.h"
+#include "server/class_table.h"
+#include "typelib/entry_points.h"
+#include "typelib/registration.h"
+
+namespace orvane {
+namespace {
+
+// In the order of registration.
+using Classes = ClassTable<  //
+    CPoint,                  //
+    CRectangle               //
+    >;
+
+const TypeLibrary& Library() {
+  static const TypeLibrary library = DescribeLibrary(Classes::kInfos);
+  return library;
+}
+
+}  // namespace
+
+HRESULT DllGetClassObject(const CLSID& clsid, const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  CClassFactory* factory = Classes::Find(clsid);
+  return factory ? factory->QueryInterface(iid, object) : CLASS_E_CLASSNOTAVAILABLE;
+}
+
+HRESULT DllCanUnloadNow() { return CModuleLock::Count() == 0 ? S_OK : S_FALSE; }
+
+HRESULT DllRegisterServer() {
+  return Guard(E_OUTOFMEMORY, [] { Register(Library(), GetModuleFileName(&Library())); });
+}
+
+HRESULT DllUnregisterServer() {
+  return Guard(E_OUTOFMEMORY, [] { Unregister(Library()); });
+}
+
+BOOL CreateMapObject(const CLSID* clsid, void** object) {
+  if (!clsid || !object) return FALSE;
+  const CClassFactory* factory = Classes::Find(*clsid);
+  if (!factory || !(factory->info().flags & TYPEFLAG_FCANCREATE)) {
+    OutputDebugString("Invalid class ID\n");
+    return FALSE;
+  }
+  return SUCCEEDED(factory->CreateDirectly(object));
+}
+
+}  // namespace orvane

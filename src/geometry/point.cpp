@@ -1,0 +1,26 @@
+#include "geometry/point.h"
+
+namespace orvane {
+
+HRESULT CPoint::DistanceTo(IDispatch*, double*) { return E_NOTIMPL; }
+
+HRESULT CPoint::FindInterface(const IID& iid, void** object) {
+  if (iid != IID_IGeometry) return CServerObject::FindInterface(iid, object);
+  viewed_point_ = point_;
+  view_.SetPoints({&viewed_point_, 1}, mcPointShape);
+  return HandOut<IGeometry>(&view_, object);
+}
+
+DPoint ReadPoint(IPoint& point) {
+  DPoint value;
+  point.get_X(&value.x);
+  point.get_Y(&value.y);
+  return value;
+}
+
+void WritePoint(IPoint& point, DPoint value) {
+  point.put_X(value.x);
+  point.put_Y(value.y);
+}
+
+}  // namespace orvane

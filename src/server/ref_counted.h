@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/com/com_ptr.h"
+
+namespace orvane {
+
+/// The base of an internal object that is shared through `ComPtr`; create it with `MakeRef`.
+/// It serves one thread at a time, so its count is plain. It answers no interface.
+template <class Interface = IUnknown>
+class RefCounted : public Interface {
+ public:
+  HRESULT QueryInterface(const IID&, void**) final { return E_ABORT; }
+  ULONG AddRef() final { return ++references_; }
+
+  // Not inlined, or GCC takes two releases in a row for a use after free.
+  [[gnu::noinline]] ULONG Release() final {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ protected:
+  RefCounted() = default;
+  RefCounted(const RefCounted&) {}  // A copy has no holders yet.
+  RefCounted& operator=(const RefCounted&) { return *this; }
+  virtual ~RefCounted() = default;
+
+ private:
+  ULONG references_ = 0;
+};
+
+}  // namespace orvane

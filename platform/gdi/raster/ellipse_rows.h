@@ -8,9 +8,9 @@
 namespace orvane {
 
 /// The pixels of an ellipse, row by row. Its curve passes through the centres of the outermost
-/// pixels of its box, and its rim is the pixels nearest to the curve, in each column where that runs
-/// flat and in each row where it runs steep. Each row has a closed form, so only the visible ones
-/// are worked out; and they are kept, since the next symbol is usually the same size.
+/// pixels of its box, and its rim is the pixels nearest to the curve, in each column where that
+/// runs flat and in each row where it runs steep. Each row has a closed form, so only the visible
+/// ones are worked out; and they are kept, since the next symbol is usually the same size.
 class EllipseRows {
  public:
   /// The rim is from `left` to before `inner_left`, and from `inner_right` to before `right`.

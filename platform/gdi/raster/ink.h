@@ -10,8 +10,8 @@
 
 namespace orvane {
 
-/// A colour with its mix mode: the bits of a pixel that it keeps and the bits that it sets. Applying
-/// an ink twice is the same as applying it once, so the rasterisers are free to overlap.
+/// A colour with its mix mode: the bits of a pixel that it keeps and the bits that it sets.
+/// Applying an ink twice is the same as applying it once, so the rasterisers are free to overlap.
 class Ink {
  public:
   /// Leaves every pixel as it is.

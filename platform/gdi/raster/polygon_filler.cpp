@@ -59,8 +59,8 @@ void PolygonFiller::MarkEdge(POINT a, POINT b) {
   const LONG top = std::max(a.y, area_.top), bottom = std::min(b.y, area_.bottom);
   if (top >= bottom) return;
 
-  // The crossing has moved `moved + rest / rise` pixels from `a`. Rounding it up means rounding that
-  // distance up on the way to the right, and down on the way to the left.
+  // The crossing has moved `moved + rest / rise` pixels from `a`. Rounding it up means rounding
+  // that distance up on the way to the right, and down on the way to the left.
   const std::int64_t direction = a.x < b.x ? 1 : -1;
   const auto run = static_cast<DWORD>(std::abs(std::int64_t{b.x} - a.x));
   const auto rise = static_cast<DWORD>(std::int64_t{b.y} - a.y);

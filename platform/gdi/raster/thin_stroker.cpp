@@ -127,7 +127,8 @@ void ThinStroker::Segment(POINT from, POINT to) {
     if (crossed >= across.visible_end) break;
     if (crossed >= across.visible_begin) {
       const std::int64_t a = along.After(step), b = across.After(crossed);
-      (dashes_.bits >> phase & 1 ? ink_ : gap_).Apply(steep ? surface_.At(b, a) : surface_.At(a, b));
+      (dashes_.bits >> phase & 1 ? ink_ : gap_)
+          .Apply(steep ? surface_.At(b, a) : surface_.At(a, b));
     }
     if (++phase == dashes_.period) phase = 0;
   }

@@ -11,9 +11,9 @@
 namespace orvane {
 
 /// Draws with a pen one pixel wide. A segment takes one pixel for each step along its longer axis,
-/// the nearest, a tie going to the smaller coordinate, and leaves out its last point. A segment that
-/// starts far outside is entered by division, not walked. A solid path that is wholly visible, as
-/// nearly all are, takes a loop that tests nothing per pixel.
+/// the nearest, a tie going to the smaller coordinate, and leaves out its last point. A segment
+/// that starts far outside is entered by division, not walked. A solid path that is wholly visible,
+/// as nearly all are, takes a loop that tests nothing per pixel.
 class ThinStroker {
  public:
   ThinStroker(const Surface& surface, const DrawState& state);

@@ -13,6 +13,12 @@ namespace {
 
 constexpr LONG kVeryWide = 48;
 
+/// Rounds out the caps of narrow pens, yet is too little to add a row to a level line.
+constexpr double kSpread = 0.125;
+
+/// An even width cannot lie evenly about a pixel. This puts the odd one above and to the left.
+constexpr double kEvenShift = -0.25;
+
 std::span<const int> DashesOf(PenStyle style) {
   static constexpr int kDashDotDot[] = {3, 1, 1, 1, 1, 1};
   const std::span all(kDashDotDot);
@@ -60,8 +66,8 @@ WideStroker::WideStroker(const Surface& surface, const DrawState& state)
     : surface_(surface),
       ink_(state.PenInk()),
       width_(state.pen.width),
-      radius_(width_ / 2),
-      shift_(state.pen.width % 2 == 0 ? -0.5 : 0),
+      radius_(width_ / 2 + kSpread),
+      shift_(state.pen.width % 2 == 0 ? kEvenShift : 0),
       dashes_(DashesOf(state.pen.style)),
       painted_(state.pen.width >= kVeryWide ? Height(surface.clip()) : 0) {}
 

@@ -11,8 +11,8 @@ namespace orvane {
 
 /// Draws with a pen of two pixels or more: every pixel whose centre lies within half the width of
 /// the path. That is a capsule around each segment or dash, which gives round caps and joins for
-/// nothing. A capsule is convex, so it has one span in each visible row, found in closed form. Under
-/// a very wide pen the capsules overlap almost wholly, so each row remembers what it has had.
+/// nothing. A capsule is convex, so it has one span in each visible row, found in closed form.
+/// Under a very wide pen the capsules overlap almost wholly, so each row remembers what it has had.
 class WideStroker {
  public:
   WideStroker(const Surface& surface, const DrawState& state);
@@ -45,7 +45,6 @@ class WideStroker {
   Ink ink_;
   double width_;
   double radius_;
-  /// An even width has its middle between pixels: half a pixel up and to the left.
   double shift_;
   /// The lengths of dashes and gaps by turns, in widths; none for a solid pen.
   std::span<const int> dashes_;

@@ -33,12 +33,6 @@ class Surface {
     return top_left_ + ((y + origin_.y) * step_down_ + (x + origin_.x) * kStepRight);
   }
 
-  /// Whether all of `rect` may be painted.
-  bool Shows(const RECT& rect) const {
-    return rect.left >= clip_.left && rect.top >= clip_.top && rect.right <= clip_.right &&
-           rect.bottom <= clip_.bottom;
-  }
-
   /// Paints what is visible of a row from `left` to before `right`.
   void FillSpan(std::int64_t y, std::int64_t left, std::int64_t right, Ink ink) const {
     left = std::max<std::int64_t>(left, clip_.left);

@@ -23,8 +23,8 @@ class Lease {
  public:
   explicit Lease(std::shared_ptr<IdleCaches> idle) : idle_(std::move(idle)) {
     const std::lock_guard lock(idle_->mutex);
-    cache_ = idle_->count > 0 ? std::move(idle_->caches[--idle_->count])
-                              : std::make_unique<FontCache>();
+    cache_ =
+        idle_->count > 0 ? std::move(idle_->caches[--idle_->count]) : std::make_unique<FontCache>();
   }
 
   ~Lease() {

@@ -12,8 +12,8 @@
 namespace orvane {
 
 /// Faces, fonts and glyphs, of bounded size. Each thread has a cache to itself, so text takes no
-/// lock; when the thread ends its cache waits for the next one, so a server that starts a thread for
-/// each request stays warm too.
+/// lock; when the thread ends its cache waits for the next one, so a server that starts a thread
+/// for each request stays warm too.
 class FontCache {
  public:
   static FontCache& OfThisThread();

@@ -93,7 +93,8 @@ void TextPainter::PaintBar(Offset corner, std::int64_t width, LONG height, COLOR
   const Offset start = rotation_.Apply(corner), down = rotation_.Apply({0, height});
   const Offset end = rotation_.Apply({corner.x + std::min(width, kLongest), corner.y});
   const auto at = [&](Offset offset, Offset extra) {
-    return POINT{Saturate(anchor_.x + offset.x + extra.x), Saturate(anchor_.y + offset.y + extra.y)};
+    return POINT{Saturate(anchor_.x + offset.x + extra.x),
+                 Saturate(anchor_.y + offset.y + extra.y)};
   };
   const POINT ring[] = {at(start, {}), at(end, {}), at(end, down), at(start, down)};
   constexpr LONG kCounts[] = {4};

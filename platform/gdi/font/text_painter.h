@@ -28,7 +28,8 @@ class TextPainter {
 
  private:
   void PaintGlyph(char32_t character, Offset origin);
-  void PaintImage(const GlyphImage& image, std::int64_t x, std::int64_t y, const RECT& window) const;
+  void PaintImage(const GlyphImage& image, std::int64_t x, std::int64_t y,
+                  const RECT& window) const;
   void PaintBar(Offset corner, std::int64_t width, LONG height, COLORREF color);
 
   DeviceContext& context_;

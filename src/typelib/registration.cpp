@@ -1,6 +1,7 @@
 #include "typelib/registration.h"
 
 #include "platform/com/registry.h"
+#include "typelib/coord_system_code.h"
 #include "typelib/entry_points.h"
 #include "typelib/enumerations.h"
 
@@ -10,9 +11,10 @@ namespace {
 constexpr std::string_view kLibraryName = "Orvane";
 
 constexpr EnumInfo kEnumerations[] = {
-    kLayerTypeInfo,  kShapeTypeInfo, kImageFormatInfo,      kLabelStyleInfo, kSearchMethodInfo,
-    kPointStyleInfo, kLineStyleInfo, kFillStyleInfo,        kTextAlignInfo,  kDrawingUnitsInfo,
-    kFieldTypeInfo,  kRouteTypeInfo, kCompassDirectionInfo, kSpeedUnitInfo,  kMeasureUnitInfo,
+    kLayerTypeInfo,        kShapeTypeInfo,    kImageFormatInfo, kLabelStyleInfo,
+    kSearchMethodInfo,     kPointStyleInfo,   kLineStyleInfo,   kFillStyleInfo,
+    kTextAlignInfo,        kDrawingUnitsInfo, kFieldTypeInfo,   kRouteTypeInfo,
+    kCompassDirectionInfo, kSpeedUnitInfo,    kMeasureUnitInfo, kCoordSystemCodeInfo,
 };
 
 std::string IndependentProgId(std::string_view class_name) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "geometry/dpoint.h"
+#include "geometry/drect.h"
+#include "platform/com/com_ptr.h"
+
+namespace orvane {
+
+class CProj4Transformer;
+class ProjOperation;
+
+/// The way from one coordinate system to another, worked out once for any number of points.
+/// Transforming allocates nothing. `PrepareTransform` makes one, and it serves the same one thread
+/// at a time as its two systems.
+///
+/// A point is unprojected, moved to the other datum through geocentric coordinates, and projected.
+/// The datum changes only when one of the two has a shift to WGS 84. When the other is a bare
+/// ellipsoid the shift has nowhere to lead, and the ellipsoid alone changes.
+class CoordTransform {
+ public:
+  /// None when PROJ refuses an ellipsoid or a shift.
+  static std::optional<CoordTransform> Create(CProj4Transformer& source, CProj4Transformer& target);
+
+  CoordTransform(CoordTransform&&) noexcept;
+  CoordTransform& operator=(CoordTransform&&) noexcept;
+  ~CoordTransform();
+
+  /// True between geographic systems that differ in nothing that moves a point.
+  bool IsIdentity() const;
+
+  /// Geographic coordinates are degrees. None for a point outside the domain of either system; a
+  /// point at +infinity stays there.
+  std::optional<DPoint> Transform(DPoint point) const;
+
+  /// In place. False at the first point that fails, the earlier ones being transformed.
+  bool Transform(std::span<DPoint> points) const;
+
+  /// The box of a hundred samples along each edge, and of a grid over the inside when one of those
+  /// fails. None when no sample succeeds; a rectangle of one point has no samples.
+  std::optional<DRect> TransformExtent(const DRect& rect) const;
+
+ private:
+  CoordTransform(CProj4Transformer& source, CProj4Transformer& target);
+  bool PrepareDatumSteps();
+
+  ComPtr<CProj4Transformer> source_, target_;
+
+  // The transformers own these steps of the change of datum. One that is not taken is null.
+  const ProjOperation* source_geocentric_ = nullptr;
+  const ProjOperation* source_shift_ = nullptr;
+  const ProjOperation* target_shift_ = nullptr;
+  const ProjOperation* target_geocentric_ = nullptr;
+};
+
+/// Grows a box by a transformed point, unless that is at infinity.
+void AddFinitePoint(DRect& box, DPoint point);
+
+}  // namespace orvane

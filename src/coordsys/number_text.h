@@ -1,0 +1,29 @@
+#pragma once
+
+#include <charconv>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/system/ascii.h"
+
+// Numbers in definitions are read and written with a point, whatever the locale.
+
+namespace orvane {
+
+/// The number that the text begins with; 0 when there is none.
+inline double ParseNumber(std::string_view text) {
+  text = TrimSpace(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+/// `style` is a `std::chars_format`, and a precision unless the shortest exact text is wanted.
+std::string FormatNumber(double value, auto... style) {
+  char text[400];  // The largest double has 309 digits.
+  return {text, std::to_chars(text, std::end(text), value, style...).ptr};
+}
+
+}  // namespace orvane

@@ -1,0 +1,111 @@
+#include "coordsys/proj4_transformer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "coordsys/epsg_tables.h"
+#include "coordsys/number_text.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kPoleLatitude = std::numbers::pi / 2 - 1e-10;
+
+/// Removes the text up to and with the first separator, and returns it without.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+  const std::string_view piece = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(piece.size() + 1, text.size()));
+  return piece;
+}
+
+double PrimeMeridianDegrees(std::string_view name_or_number) {
+  const PrimeMeridianRow* row = FindPrimeMeridian(name_or_number);
+  return row ? EPSGAngleToDD(row->longitude, row->unit) : ParseNumber(name_or_number);
+}
+
+const ProjOperation& Ensure(ProjOperation& operation, std::string_view name,
+                            const std::string& terms) {
+  if (!operation) operation = ProjOperation("+proj=" + std::string(name) + ' ' + terms);
+  return operation;
+}
+
+}  // namespace
+
+bool CProj4Transformer::Init(std::string_view definition) {
+  while (!definition.empty()) ReadTerm(TakeUntil(definition, ' '));
+  const bool on_wgs84 = ellipsoid_terms_ == "+ellps=WGS84 " || ellipsoid_terms_ == "+ellps=GRS80 ";
+  if (datum_kind_ == DatumKind::kShifted && shift_terms_.empty() && on_wgs84) {
+    datum_kind_ = DatumKind::kWgs84;
+  }
+  poles_at_infinity_ = projection_name_ == "merc";  // PROJ gives them a huge but finite northing.
+  if (projection_name_.empty()) return false;
+  return IsLatLong() || Ensure(projection_, projection_name_, projection_terms_ + ellipsoid_terms_);
+}
+
+bool CProj4Transformer::HasSameDatum(const CProj4Transformer& other) const {
+  return datum_kind_ == other.datum_kind_ && ellipsoid_terms_ == other.ellipsoid_terms_ &&
+         shift_terms_ == other.shift_terms_;
+}
+
+bool CProj4Transformer::ToGeodetic(PJ_COORD& position) const {
+  if (!projection_) {
+    position.v[0] *= kRadiansPerDegree;
+    position.v[1] *= kRadiansPerDegree;
+  } else if (!projection_.Inverse(position)) {
+    return false;
+  }
+  position.v[0] += prime_meridian_;
+  return true;
+}
+
+bool CProj4Transformer::FromGeodetic(PJ_COORD& position) const {
+  position.v[0] -= prime_meridian_;
+  if (poles_at_infinity_ && std::abs(position.v[1]) >= kPoleLatitude) return false;
+  if (projection_) return projection_.Forward(position);
+  position.v[0] *= kDegreesPerRadian;
+  position.v[1] *= kDegreesPerRadian;
+  return true;
+}
+
+const ProjOperation& CProj4Transformer::Geocentric() {
+  return Ensure(geocentric_, "cart", ellipsoid_terms_);
+}
+
+const ProjOperation& CProj4Transformer::GeocentricOnWgs84() {
+  return Ensure(geocentric_on_wgs84_, "cart", "+ellps=WGS84");
+}
+
+const ProjOperation& CProj4Transformer::ShiftToWgs84() {
+  return Ensure(shift_to_wgs84_, "helmert", shift_terms_ + "+convention=position_vector");
+}
+
+void CProj4Transformer::ReadTerm(std::string_view term) {
+  std::string_view value = term;
+  const std::string_view key = TakeUntil(value, '=');
+  if (key == "+proj") {
+    projection_name_ = value;
+  } else if (key == "+datum") {
+    // NAD83 and WGS 84 are both shifted by nothing.
+    datum_kind_ = value == "NAD27" ? DatumKind::kGridShift : DatumKind::kShifted;
+  } else if (key == "+towgs84") {
+    ReadShift(value);
+  } else if (key == "+pm") {
+    prime_meridian_ = PrimeMeridianDegrees(value) * kRadiansPerDegree;
+  } else {
+    const bool of_ellipsoid = key == "+ellps" || key == "+a" || key == "+b";
+    (of_ellipsoid ? ellipsoid_terms_ : projection_terms_).append(term).append(" ");
+  }
+}
+
+/// Values of 0 are left out, so that equal shifts have equal terms.
+void CProj4Transformer::ReadShift(std::string_view values) {
+  datum_kind_ = DatumKind::kShifted;
+  for (const char* key : {"+x=", "+y=", "+z=", "+rx=", "+ry=", "+rz=", "+s="}) {
+    const std::string_view value = TakeUntil(values, ',');
+    if (ParseNumber(value) != 0) shift_terms_.append(key).append(value).append(" ");
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,61 @@
+#include "coordsys/proj_operation.h"
+
+#include <cmath>
+
+#include "platform/system/module.h"
+
+namespace orvane {
+namespace {
+
+struct ProjLibrary {
+  Module module{ORVANE_PROJ_LIBRARY};
+
+#define ORVANE_PROJ_FUNCTION(name) \
+  decltype(::name)* name = module.GetProcAddress<decltype(::name)>(#name)
+  ORVANE_PROJ_FUNCTION(proj_context_create);
+  ORVANE_PROJ_FUNCTION(proj_context_destroy);
+  ORVANE_PROJ_FUNCTION(proj_context_set_enable_network);
+  ORVANE_PROJ_FUNCTION(proj_context_set_search_paths);
+  ORVANE_PROJ_FUNCTION(proj_create);
+  ORVANE_PROJ_FUNCTION(proj_destroy);
+  ORVANE_PROJ_FUNCTION(proj_log_func);
+  ORVANE_PROJ_FUNCTION(proj_trans);
+#undef ORVANE_PROJ_FUNCTION
+};
+
+const ProjLibrary& Proj() {
+  static const ProjLibrary library;
+  return library;
+}
+
+/// PROJ opens its database and its settings for every new object, needed or not, unless it cannot
+/// find them.
+void Isolate(PJ_CONTEXT* context) {
+  const char* const nowhere = "/dev/null";
+  Proj().proj_log_func(context, nullptr, [](void*, int, const char*) {});
+  Proj().proj_context_set_search_paths(context, 1, &nowhere);
+  Proj().proj_context_set_enable_network(context, false);
+}
+
+}  // namespace
+
+ProjOperation::ProjOperation(const std::string& definition) : trans_(Proj().proj_trans) {
+  if (!Proj().module) return;
+  context_.reset(Proj().proj_context_create());
+  if (!context_) return;
+  Isolate(context_.get());
+  operation_.reset(Proj().proj_create(context_.get(), definition.c_str()));
+}
+
+void ProjOperation::Destroy::operator()(PJ_CONTEXT* context) const {
+  Proj().proj_context_destroy(context);
+}
+
+void ProjOperation::Destroy::operator()(PJ* operation) const { Proj().proj_destroy(operation); }
+
+bool ProjOperation::Apply(PJ_DIRECTION direction, PJ_COORD& position) const {
+  position = trans_(operation_.get(), direction, position);
+  return std::isfinite(position.v[0]) && std::isfinite(position.v[1]);
+}
+
+}  // namespace orvane

@@ -1,0 +1,63 @@
+// CCoordSysDef::FromWkt and CCoordSysDef::LoadPrjFile.
+
+#include <utility>
+
+#include "coordsys/coord_sys_def.h"
+#include "coordsys/wkt_spatial_ref.h"
+#include "platform/com/guard.h"
+#include "server/file.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// A projected system whose projection we do not know must not pass for a geographic one.
+bool IsUsable(const CWktSpatialRef& wkt) {
+  if (wkt.IsLocal()) return false;
+  return wkt.Has("PROJCS") ? wkt.GetProjectionCode() != Projection::kNone : wkt.Has("GEOGCS");
+}
+
+CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
+  CCoordSysDef record;
+  record.is_local = false;
+  record.geographic_code = wkt.GetGeogCSCode();
+  record.datum_code = wkt.GetDatumCode();
+  record.prime_meridian_code = wkt.GetPrimeMeridianCode();
+  record.prime_meridian = wkt.GetPrimeMeridian();
+  record.semi_major = wkt.GetSemiMajor();
+  record.inverse_flattening = wkt.GetInvFlattening();
+  record.shift = wkt.GetTOWGS84();
+  record.angular_unit_code = wkt.GetAngularUnitCode();
+  record.angular_unit = wkt.GetAngularUnits();
+  record.projected_code = wkt.GetProjCSCode();
+  record.linear_unit_code = wkt.GetLinearUnitCode();
+  record.linear_unit = wkt.GetLinearUnits();
+  record.projection = wkt.GetProjectionCode();
+  for (int i = 0; i < kSlotCount; ++i)
+    record.StoreParameter(Slot{i}, wkt.GetParameterBySlot(Slot{i}));
+  return record;
+}
+
+}  // namespace
+
+bool CCoordSysDef::FromWkt(std::string_view text) {
+  Reset();
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return TryOr(false, [&] {
+    std::optional<CWktNode> root = CWktNode::ImportFromWkt(text.substr(0, text.find('\0')));
+    if (!root) return false;
+    const CWktSpatialRef wkt(std::move(*root));
+    if (IsUsable(wkt)) *this = ReadDefinition(wkt);
+    return !is_local;
+  });
+}
+
+bool CCoordSysDef::LoadPrjFile(std::string_view path) {
+  return TryOr(false, [&] {
+    const std::vector<BYTE> bytes = CFile::Open(path).ReadAll();
+    return FromWkt({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  });
+}
+
+}  // namespace orvane

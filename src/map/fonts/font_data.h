@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string_view>
+
+#include "map/drawers/draw_target.h"
+#include "platform/gdi/dc_state.h"
+#include "server/ref_counted.h"
+#include "typelib/enumerations.h"
+
+namespace orvane {
+
+struct FontSettings {
+  /// Its escapement is the text's rotation.
+  LOGFONT face{.height = 12, .quality = PROOF_QUALITY, .face_name = "Arial"};
+  COLORREF color = RGB(0, 0, 0);
+  bool outline = false;  ///< A halo of one pixel.
+  COLORREF outline_color = RGB(255, 255, 255);
+  TextAlign alignment = mcLeft;
+};
+
+/// Measures and draws text, in the ANSI code page. It is shared with the `Font` that it came from,
+/// so a script's changes reach every holder.
+///
+/// Measuring and drawing stand between `SelectInto` and `Deselect`, which cannot fail; `ActiveFont`
+/// pairs them.
+class CFontData final : public RefCounted<> {
+ public:
+  FontSettings& settings() { return settings_; }
+  const FontSettings& settings() const { return settings_; }
+
+  /// In tenths of a degree, counter-clockwise. It takes effect at the next `SelectInto`.
+  void SetRotation(LONG tenths) { settings_.face.escapement = tenths; }
+
+  /// A font is selected into one target at a time.
+  void SelectInto(const CDrawTarget& target);
+  void Deselect(const CDrawTarget& target);
+
+  /// The size of the upright text, with all its lines. An outline adds one pixel each way.
+  SIZE MeasureText(const CDrawTarget& target, std::string_view text) const;
+
+  /// Draws one line from its top left corner.
+  void DrawText(const CDrawTarget& target, POINT corner, std::string_view text) const;
+
+  /// Draws the lines of a text from the top of `rect` down, in the font's own alignment.
+  void DrawTextAligned(const CDrawTarget& target, std::string_view text, const RECT& rect) const {
+    DrawTextAligned(target, text, rect, settings_.alignment);
+  }
+
+  /// An alignment that is none of the three counts as `mcLeft`.
+  void DrawTextAligned(const CDrawTarget& target, std::string_view text, const RECT& rect,
+                       TextAlign alignment) const;
+
+ private:
+  FontSettings settings_;
+
+  // What the context held before `SelectInto`.
+  LOGFONT previous_face_;
+  COLORREF previous_color_ = 0;
+  BackgroundMode previous_mode_ = TRANSPARENT;
+};
+
+/// Keeps at most one font selected into a target, and deselects it with the scope.
+class [[nodiscard]] ActiveFont {
+ public:
+  explicit ActiveFont(const CDrawTarget& target, CFontData* font = nullptr) : target_(target) {
+    Switch(font);
+  }
+  ActiveFont(const ActiveFont&) = delete;
+  ActiveFont& operator=(const ActiveFont&) = delete;
+  ~ActiveFont() { Switch(nullptr); }
+
+  /// Does nothing when `font` is the active one already. Null leaves none active.
+  void Switch(CFontData* font) {
+    if (font_ == font) return;
+    if (font_) std::exchange(font_, nullptr)->Deselect(target_);
+    if (font) font->SelectInto(target_);
+    font_ = font;
+  }
+
+  CFontData* get() const { return font_.get(); }
+
+ private:
+  CDrawTarget target_;
+  ComPtr<CFontData> font_;
+};
+
+}  // namespace orvane

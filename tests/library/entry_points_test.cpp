@@ -1,0 +1,114 @@
+#include "typelib/entry_points.h"
+
+#include "platform/com/activation.h"
+#include "platform/com/com_object.h"
+#include "platform/com/error_info.h"
+#include "platform/com/marshal.h"
+#include "platform/com/registry.h"
+#include "platform/system/module.h"
+#include "tests/support/files.h"
+#include "tests/support/objects.h"
+#include "typelib/rectangle.h"
+
+namespace orvane {
+namespace {
+
+class EntryPoints : public testing::Test {
+ protected:
+  ComPtr<IClassFactory> Factory(const CLSID& clsid) {
+    ComPtr<IClassFactory> factory;
+    EXPECT_EQ(get_class_object_(clsid, IClassFactory::kIid, factory.ReceiveVoid()), S_OK);
+    return factory;
+  }
+
+  const Module module_{test::BuildPath("lib/liborvane.so")};
+#define ORVANE_ENTRY(name) module_.GetProcAddress<decltype(name)>(#name)
+  decltype(&DllGetClassObject) get_class_object_ = ORVANE_ENTRY(DllGetClassObject);
+  decltype(&DllCanUnloadNow) can_unload_ = ORVANE_ENTRY(DllCanUnloadNow);
+  decltype(&DllRegisterServer) register_ = ORVANE_ENTRY(DllRegisterServer);
+  decltype(&DllUnregisterServer) unregister_ = ORVANE_ENTRY(DllUnregisterServer);
+  decltype(&CreateMapObject) create_ = ORVANE_ENTRY(CreateMapObject);
+#undef ORVANE_ENTRY
+};
+
+TEST_F(EntryPoints, UnloadingWaitsForObjectsTheirResultsAndLocks) {
+  ComPtr<IRectangle> rectangle;
+  ASSERT_TRUE(create_(&CLSID_Rectangle, rectangle.ReceiveVoid()));
+  ComPtr<IPoint> center = test::Get(rectangle, &IRectangle::get_Center);
+  rectangle = nullptr;
+  EXPECT_EQ(can_unload_(), S_FALSE);
+  center = nullptr;
+  EXPECT_EQ(can_unload_(), S_OK);
+
+  Factory(CLSID_Point)->LockServer(TRUE);
+  EXPECT_EQ(can_unload_(), S_FALSE);
+  Factory(CLSID_Point)->LockServer(FALSE);
+  EXPECT_EQ(can_unload_(), S_OK);
+}
+
+TEST_F(EntryPoints, OnlyFactoriesAddTheMarshaler) {
+  ComPtr<IPoint> direct, made;
+  ASSERT_TRUE(create_(&CLSID_Point, direct.ReceiveVoid()));
+  ASSERT_EQ(Factory(CLSID_Point)->CreateInstance(nullptr, IPoint::kIid, made.ReceiveVoid()), S_OK);
+  EXPECT_FALSE(Query<IMarshal>(direct.get()));
+  EXPECT_EQ(Query<IPoint>(Query<IMarshal>(made.get()).get()), made);
+}
+
+TEST_F(EntryPoints, AnAggregatedObjectTakesTheOuterIdentity) {
+  struct Outer : ComObject<ISupportErrorInfo> {
+    HRESULT InterfaceSupportsErrorInfo(const IID&) override { return S_FALSE; }
+  };
+  const ComPtr<IUnknown> outer = Query<IUnknown>(MakeRef<Outer>().get());
+  const auto factory = Factory(CLSID_Point);
+  ComPtr<IUnknown> inner;
+  EXPECT_EQ(factory->CreateInstance(outer.get(), IPoint::kIid, inner.ReceiveVoid()),
+            CLASS_E_NOAGGREGATION);
+  ASSERT_EQ(factory->CreateInstance(outer.get(), IUnknown::kIid, inner.ReceiveVoid()), S_OK);
+
+  EXPECT_EQ(Query<IUnknown>(Query<IPoint>(inner.get()).get()), outer);
+  EXPECT_EQ(Query<IUnknown>(Query<IMarshal>(inner.get()).get()), outer);
+  inner = nullptr;
+  EXPECT_EQ(can_unload_(), S_OK);
+}
+
+TEST_F(EntryPoints, RefuseUnknownClassesAndNullArguments) {
+  void* object = this;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(create_(&LIBID_Orvane, &object));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid class ID\n");
+  EXPECT_EQ(object, this);
+  EXPECT_FALSE(create_(nullptr, &object));
+  EXPECT_FALSE(create_(&CLSID_Point, nullptr));
+
+  EXPECT_EQ(get_class_object_(LIBID_Orvane, IUnknown::kIid, &object), CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(get_class_object_(CLSID_Point, IUnknown::kIid, nullptr), E_POINTER);
+  EXPECT_EQ(Factory(CLSID_Point)->CreateInstance(nullptr, IRectangle::kIid, &object), E_NOINTERFACE);
+  EXPECT_EQ(can_unload_(), S_OK);
+}
+
+TEST_F(EntryPoints, RegistrationComesAndGoes) {
+  const std::string key = "CLSID\\{5C2EA2BA-4F5D-11D4-A1CF-C1BD8A54860E}";
+  ASSERT_EQ(unregister_(), S_OK);
+  CLSID clsid;
+  EXPECT_EQ(CLSIDFromProgID(u"Orvane.Point", &clsid), CO_E_CLASSSTRING);
+  EXPECT_EQ(RegGetValue(key), std::nullopt);
+  EXPECT_EQ(LoadRegTypeLib(LIBID_Orvane), nullptr);
+
+  ASSERT_EQ(register_(), S_OK);
+  EXPECT_EQ(RegGetValue("Orvane.Point.1"), "Point Object");
+  EXPECT_EQ(RegGetValue("Orvane.Point\\CurVer"), "Orvane.Point.1");
+  EXPECT_EQ(RegGetValue(key + "\\ProgID"), "Orvane.Point.1");
+  EXPECT_EQ(RegGetValue(key + "\\VersionIndependentProgID"), "Orvane.Point");
+  EXPECT_EQ(RegGetValue(key + "\\Programmable"), "");
+  EXPECT_EQ(RegGetValue(key + "\\InprocServer32", "ThreadingModel"), "Both");
+  EXPECT_EQ(RegGetValue(key + "\\TypeLib"), "{5C2EA2A0-4F5D-11D4-A1CF-C1BD8A54860E}");
+  EXPECT_EQ(LoadRegTypeLib(LIBID_Orvane)->help, "Orvane Library");
+
+  ComPtr<IPoint> point;
+  ASSERT_EQ(CLSIDFromProgID(u"orvane.point", &clsid), S_OK);
+  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPoint::kIid, point.ReceiveVoid()),
+            S_OK);
+}
+
+}  // namespace
+}  // namespace orvane

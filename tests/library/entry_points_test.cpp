@@ -82,7 +82,8 @@ TEST_F(EntryPoints, RefuseUnknownClassesAndNullArguments) {
 
   EXPECT_EQ(get_class_object_(LIBID_Orvane, IUnknown::kIid, &object), CLASS_E_CLASSNOTAVAILABLE);
   EXPECT_EQ(get_class_object_(CLSID_Point, IUnknown::kIid, nullptr), E_POINTER);
-  EXPECT_EQ(Factory(CLSID_Point)->CreateInstance(nullptr, IRectangle::kIid, &object), E_NOINTERFACE);
+  EXPECT_EQ(Factory(CLSID_Point)->CreateInstance(nullptr, IRectangle::kIid, &object),
+            E_NOINTERFACE);
   EXPECT_EQ(can_unload_(), S_OK);
 }
 
@@ -106,8 +107,9 @@ TEST_F(EntryPoints, RegistrationComesAndGoes) {
 
   ComPtr<IPoint> point;
   ASSERT_EQ(CLSIDFromProgID(u"orvane.point", &clsid), S_OK);
-  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPoint::kIid, point.ReceiveVoid()),
-            S_OK);
+  EXPECT_EQ(
+      CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPoint::kIid, point.ReceiveVoid()),
+      S_OK);
 }
 
 }  // namespace

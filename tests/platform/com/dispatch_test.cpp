@@ -115,9 +115,9 @@ TEST_F(Dispatch, FillsInOptionalArguments) {
 TEST_F(Dispatch, WritesThroughReferences) {
   Variant whole(u"overwritten");
   float rest = 0;
-  EXPECT_EQ(
-      Invoke(u"Split", kCall, {Variant(3.25), Reference(VT_VARIANT, &whole), Reference(VT_R4, &rest)}),
-      S_OK);
+  EXPECT_EQ(Invoke(u"Split", kCall,
+                   {Variant(3.25), Reference(VT_VARIANT, &whole), Reference(VT_R4, &rest)}),
+            S_OK);
   EXPECT_EQ(test::ToText(whole), "3");
   EXPECT_EQ(rest, 0.25);
 }
@@ -134,7 +134,8 @@ TEST_F(Dispatch, AssignsObjectsEitherWayAndIndexesThem) {
 TEST_F(Dispatch, RefusesWhatDoesNotFit) {
   const Variant other(MakeRef<DispatchObject<IOther>>().get());
   EXPECT_EQ(Invoke(u"Inner", DISPATCH_PROPERTYPUTREF, {other}), DISP_E_TYPEMISMATCH);
-  EXPECT_EQ(Invoke(u"Slot", DISPATCH_PROPERTYPUT, {Variant(u"x"), Variant(1)}), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(Invoke(u"Slot", DISPATCH_PROPERTYPUT, {Variant(u"x"), Variant(1)}),
+            DISP_E_TYPEMISMATCH);
   EXPECT_EQ(bad_argument_, 1u);
   EXPECT_EQ(Invoke(u"Slot", kCall, {Variant(1e10)}), DISP_E_OVERFLOW);
   EXPECT_EQ(Invoke(u"Slot", kCall, {}), DISP_E_BADPARAMCOUNT);

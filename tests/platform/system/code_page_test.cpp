@@ -13,7 +13,7 @@ TEST(CodePage, ReadsUtf8AndFallsBackToWindows1252) {
       {"S\xE3o Tom\xE9", u"São Tomé"},
       {"\x80 5", u"€ 5"},
       {"\xF0\x9F\x97\xBA", u"\U0001F5FA"},
-      {"\xC0\xAF", u"À¯"},           // An overlong slash is no slash.
+      {"\xC0\xAF", u"À¯"},            // An overlong slash is no slash.
       {"\xED\xA0\x80", u"í\u00A0€"},  // Nor is a surrogate a character.
   };
   for (const auto& [ansi, wide] : cases) EXPECT_TRUE(AnsiToWide(ansi) == wide) << ansi;

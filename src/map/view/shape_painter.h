@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "geometry/device_shape.h"
+#include "geometry/geometry.h"
+#include "map/drawers/drawer.h"
+#include "map/view/pixel_run.h"
+
+namespace orvane {
+
+/// Brings one shape after another onto a canvas: to pixels, clipped, and through a drawer.
+/// Its buffers serve all of them, so that it soon stops allocating.
+class CShapePainter {
+ public:
+  CShapePainter(const CDrawTarget& target, const RECT& device_rect,
+                const DeviceTransform& transform)
+      : target_(target), device_rect_(device_rect), transform_(transform) {}
+
+  /// Draws with a drawer that has begun, or without one only converts. `clip` may be false for a
+  /// shape that is known to lie on the canvas. Gives the shape in pixels, good until the next call.
+  /// Throws `CUserException` for a kind of shape that cannot be drawn.
+  const CDeviceShape& DrawShape(const IGeometry& shape, CDrawer* drawer, bool clip);
+
+ private:
+  std::span<const POINT> LinePoints(std::span<const DPoint> part, const RECT* clip_rect);
+  std::span<const POINT> RingPoints(std::span<const DPoint> part, const RECT* clip_rect);
+
+  const CDrawTarget& target_;
+  RECT device_rect_;
+  DeviceTransform transform_;
+  CDeviceShape device_shape_;
+};
+
+}  // namespace orvane

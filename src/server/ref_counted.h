@@ -19,6 +19,9 @@ class RefCounted : public Interface {
     return left;
   }
 
+  /// Whether anyone but one owner holds the object. If not, that owner may use it again.
+  bool IsShared() const { return references_ > 1; }
+
  protected:
   RefCounted() = default;
   RefCounted(const RefCounted&) {}  // A copy has no holders yet.

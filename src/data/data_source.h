@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/expression.h"
+#include "data/field_info.h"
+#include "data/record_cursor.h"
+
+namespace orvane {
+
+class CCoordSystemData;
+class CSearchShape;
+
+enum class SourceKind { kShapefile, kAdoRecordset, kDynamicPoints, kMapInfoTable, kDynamicLayer };
+
+/// Asked of an object that can be added to a map as a layer, it gives not an interface of that
+/// object but its data source: `Query<CDataSourceBase>(object)`.
+inline constexpr IID IID_ILayerSource = Guid("{DCD63B81-989A-11D4-A1D1-E42B373BCC40}");
+
+/// Where the features of a layer come from. No operation throws; a search that fails gives null.
+class CDataSourceBase : public RefCounted<> {
+ public:
+  static constexpr IID kIid = IID_ILayerSource;
+
+  virtual SourceKind GetSourceKind() const = 0;
+
+  /// `kNullShape` for a kind of shape that cannot be drawn.
+  virtual ShapeType GetShapeType() const = 0;
+
+  /// Empty when the source does not know it.
+  virtual DRect GetExtent() const = 0;
+
+  /// Valid until the source is closed.
+  virtual const CFieldInfo& GetFieldInfo() const = 0;
+
+  /// The records whose bounds meet the box, and perhaps some more.
+  virtual ComPtr<CRecordCursor> SearchExtent(const DRect& box) = 0;
+
+  /// The records that lie inside the shape (`mcInside`) or meet it (any other method), and pass
+  /// the filter. Either may be null. There is no cursor when no record passes.
+  virtual ComPtr<CRecordCursor> SearchShape(const CSearchShape* shape, SearchMethod method,
+                                            CExpression* filter) = 0;
+
+  virtual ComPtr<CRecordCursor> SearchAll() = 0;
+
+  /// Lets go of the data. Cursors that are still held then read nothing.
+  virtual void Close() = 0;
+
+  /// Null for none.
+  virtual void SetCoordSystem(CCoordSystemData* system);
+  virtual CCoordSystemData* GetCoordSystem() const { return coord_system_.get(); }
+
+ protected:
+  CDataSourceBase();
+  ~CDataSourceBase() override;
+
+  /// Takes the coordinate system from a file of WKT text, unless that is missing or damaged.
+  void LoadCoordSystem(std::string_view path);
+
+ private:
+  ComPtr<CCoordSystemData> coord_system_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/expression.h"
+
+namespace orvane {
+
+class CExprEval;
+class CScriptSite;
+
+/// An expression in VBScript syntax over the fields of a record, compiled once and evaluated for
+/// record after record.
+class CScriptExpr final : public CExpression {
+ public:
+  /// Throws `CUserException` when there is no script engine.
+  CScriptExpr();
+  ~CScriptExpr();
+
+  /// `E_INVALIDARG` for an empty text, the engine's code for a syntax error. The records that are
+  /// evaluated afterwards must have these fields.
+  HRESULT Parse(const CFieldInfo& fields, std::string_view text);
+
+  std::optional<bool> EvalBool(CRecord& record) override;
+
+  /// False when the evaluation fails, and for Empty and Null.
+  bool EvalString(CRecord& record, std::string& text);
+
+  /// Describes the last failure.
+  const std::string& GetErrorText() const;
+
+ private:
+  std::optional<Variant> Evaluate(CRecord& record, Variant initial_result);
+
+  ComPtr<CExprEval> evaluator_;
+  std::unique_ptr<CScriptSite> site_;
+};
+
+}  // namespace orvane

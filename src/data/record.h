@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/field_info.h"
+#include "platform/com/variant.h"
+#include "server/ref_counted.h"
+
+namespace orvane {
+
+/// The attributes of one feature. A value that cannot be read is false or nothing; only memory
+/// that runs out throws.
+class CRecord : public RefCounted<> {
+ public:
+  virtual const CFieldInfo& GetFieldInfo() const = 0;
+
+  /// Fills the caller's string, so that a loop over records can keep using its storage.
+  virtual bool GetFieldAsString(int field, std::string& text) const = 0;
+  virtual std::optional<LONG> GetFieldAsInteger(int field) const = 0;
+  virtual std::optional<double> GetFieldAsDouble(int field) const = 0;
+
+  /// In the type that suits the field's.
+  virtual std::optional<Variant> GetFieldAsVariant(int field) const = 0;
+
+  virtual std::optional<Variant> GetFeatureID() const = 0;
+
+  /// The value of what `FindFieldOrFeatureId` has found.
+  std::optional<Variant> GetFieldOrFeatureId(int field) const {
+    return field == kFeatureIdField ? GetFeatureID() : GetFieldAsVariant(field);
+  }
+};
+
+}  // namespace orvane

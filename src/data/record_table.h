@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "data/data_source.h"
+#include "server/bit_array.h"
+
+namespace orvane {
+
+class CShapeRecord;
+class CTableCursor;
+
+/// A source that reaches its records by index, which is also their feature identifier. It says how
+/// to read a record, and gets the searches and their cursors from here.
+///
+/// The reading operations are for those cursors, which ask only for an index below the count and
+/// take an exception as a record that cannot be read.
+class CRecordTable : public CDataSourceBase {
+ public:
+  ComPtr<CRecordCursor> SearchExtent(const DRect& box) final;
+  ComPtr<CRecordCursor> SearchShape(const CSearchShape* shape, SearchMethod method,
+                                    CExpression* filter) final;
+  ComPtr<CRecordCursor> SearchAll() final;
+
+  virtual int GetRecordCount() const = 0;
+
+  /// Fills the cursor's shape record. False from a source that keeps geometry objects instead.
+  virtual bool ReadShape(int /*index*/, CShapeRecord& /*shape*/) { return false; }
+  virtual ComPtr<IGeometry> GetShapeObject(int /*index*/) { return nullptr; }
+
+  virtual ComPtr<CRecord> GetRecord(int index) = 0;
+
+  /// Nothing for a record without a shape.
+  virtual std::optional<DRect> GetRecordExtent(int index) = 0;
+
+ private:
+  /// One bit to a record, set for those that may meet the box. Nothing without a usable index.
+  virtual std::optional<CBitArray> SearchIndex(const DRect& /*box*/) { return std::nullopt; }
+
+  ComPtr<CTableCursor> MakeCursor(const DRect& box);
+};
+
+}  // namespace orvane

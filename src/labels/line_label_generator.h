@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+
+#include "labels/line_piece_generator.h"
+
+namespace orvane {
+
+/// Proposes places for a shield: an upright box on the middle of each visible piece of a line.
+class CLineLabelGenerator : public LinePieceGenerator {
+ public:
+  using LinePieceGenerator::LinePieceGenerator;
+
+  /// A piece no longer than the shield is wide gets one only when it is `forced`.
+  CLabelCandidates MakeCandidates(std::span<const POINT> line, SIZE size, bool forced);
+};
+
+}  // namespace orvane

@@ -23,7 +23,7 @@ class ByteWriter {
     static_assert(std::is_trivially_copyable_v<T>);
     if (values.empty()) return;
     const std::size_t start = bytes_.size();
-    bytes_.resize(start + values.size_bytes());
+    WriteZeros(values.size_bytes());
     std::memcpy(bytes_.data() + start, values.data(), values.size_bytes());
   }
 
@@ -37,7 +37,8 @@ class ByteWriter {
     Write<T>(ByteSwap(value));
   }
 
-  void WriteZeros(std::size_t count) { bytes_.resize(bytes_.size() + count); }
+  // Inlined, a series of writes makes GCC 12 report overflows that are none.
+  [[gnu::noinline]] void WriteZeros(std::size_t count) { bytes_.resize(bytes_.size() + count); }
 
  private:
   std::vector<BYTE> bytes_;

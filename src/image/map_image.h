@@ -56,6 +56,8 @@ class CMapImage {
   bool SaveToStream(COutputStream& stream) const;
 
  private:
+  bool CanSave() const;
+
   CDibSection surface_;
   ImageSettings settings_;
 };

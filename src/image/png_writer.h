@@ -1,0 +1,11 @@
+#pragma once
+
+#include "image/indexed_image.h"
+#include "image/output_stream.h"
+
+namespace orvane {
+
+/// Writes a PNG with the whole palette and no transparency. False when the stream refuses bytes.
+bool WritePngStream(const IndexedImage& image, COutputStream& stream, bool interlaced);
+
+}  // namespace orvane

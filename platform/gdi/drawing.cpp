@@ -1,10 +1,8 @@
 #include "platform/gdi/drawing.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/raster/point_bounds.h"
 #include "platform/gdi/raster/span_painter.h"
 #include "platform/gdi/raster/thin_stroker.h"
 #include "platform/gdi/raster/wide_stroker.h"
@@ -21,28 +19,23 @@ PenKind KindOf(const Pen& pen) {
   return pen.width < 2 ? PenKind::kThin : PenKind::kWide;
 }
 
-/// Draws paths that lie one after the other in `points`, all within `bounds`.
+/// Draws paths that lie one after the other in `points`.
 void StrokePaths(const Surface& surface, const DrawState& state, std::span<const POINT> points,
-                 std::span<const LONG> counts, bool closed, const PointBounds& bounds) {
-  const auto for_each_path = [&](auto stroke) {
+                 std::span<const LONG> counts, bool closed) {
+  const auto stroke_with = [&](auto&& stroker) {
     for (const LONG count : counts) {
-      if (count >= 2) stroke(points.first(count));
+      if (count >= 2) stroker.Stroke(points.first(count), closed);
       points = points.subspan(count);
     }
   };
-  if (KindOf(state.pen) == PenKind::kThin) {
-    ThinStroker stroker(surface, state);
-    for_each_path([&](auto path) { stroker.Stroke(path, closed, bounds); });
-  } else if (KindOf(state.pen) == PenKind::kWide) {
-    WideStroker stroker(surface, state);
-    for_each_path([&](auto path) { stroker.Stroke(path, closed); });
-  }
+  if (KindOf(state.pen) == PenKind::kThin) stroke_with(ThinStroker(surface, state));
+  if (KindOf(state.pen) == PenKind::kWide) stroke_with(WideStroker(surface, state));
 }
 
 void StrokePath(const Surface& surface, const DrawState& state, std::span<const POINT> points,
                 bool closed) {
   const LONG count = Saturate(points.size());
-  StrokePaths(surface, state, points, {&count, 1}, closed, PointBounds(points));
+  StrokePaths(surface, state, points, {&count, 1}, closed);
 }
 
 /// The box that a rectangle or an ellipse covers. Without an outline it is one pixel smaller.
@@ -127,9 +120,8 @@ bool PolyPolygon(HDC dc, std::span<const POINT> points, std::span<const LONG> co
 
   points = points.first(total);
   const Surface surface = context->surface();
-  const PointBounds bounds(points);
-  context->polygon_filler.Fill(points, counts, bounds, SpanPainter(surface, context->state));
-  StrokePaths(surface, context->state, points, counts, /*closed=*/true, bounds);
+  context->polygon_filler.Fill(points, counts, SpanPainter(surface, context->state));
+  StrokePaths(surface, context->state, points, counts, /*closed=*/true);
   return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/gdi/font/characters.h"
 #include "platform/gdi/font/font_cache.h"
-#include "platform/gdi/raster/point_bounds.h"
 #include "platform/gdi/raster/span_painter.h"
 #include "platform/system/rect.h"
 #include "platform/system/saturate.h"
@@ -98,7 +97,7 @@ void TextPainter::PaintBar(Offset corner, std::int64_t width, LONG height, COLOR
   };
   const POINT ring[] = {at(start, {}), at(end, {}), at(end, down), at(start, down)};
   constexpr LONG kCounts[] = {4};
-  context_.polygon_filler.Fill(ring, kCounts, PointBounds(ring), SpanPainter(surface_, Ink(color)));
+  context_.polygon_filler.Fill(ring, kCounts, SpanPainter(surface_, Ink(color)));
 }
 
 }  // namespace orvane

@@ -8,48 +8,54 @@
 #include "platform/system/rect.h"
 
 namespace orvane {
+namespace {
+
+/// All that rings through the points can fill.
+RECT BoundsOf(std::span<const POINT> points) {
+  RECT bounds{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const POINT point : points) {
+    bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y),
+              std::max(bounds.right, point.x), std::max(bounds.bottom, point.y)};
+  }
+  return bounds;
+}
+
+}  // namespace
 
 void PolygonFiller::Fill(std::span<const POINT> points, std::span<const LONG> counts,
-                         const PointBounds& bounds, const SpanPainter& painter) {
-  const RECT whole{bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
-  area_ = IntersectRect(whole, painter.clip());
-  if (IsRectEmpty(area_) || painter.IsInvisible()) return;
+                         const SpanPainter& painter) {
+  if (painter.IsInvisible()) return;
+  area_ = IntersectRect(BoundsOf(points), painter.clip());
+  if (IsRectEmpty(area_)) return;
   words_per_row_ = Width(area_) / kWordBits + 1;
-  const std::size_t words = words_per_row_ * (Height(area_) + 1);
+  const std::size_t words = words_per_row_ * Height(area_);
   if (mask_.size() < words) mask_.resize(words);
 
   for (const LONG count : counts) {
-    if (count == 0) continue;
-    area_ == whole ? MarkVisibleRing(points.first(count)) : MarkRing(points.first(count));
+    if (count > 0) MarkRing(points.first(count));
     points = points.subspan(count);
   }
   PaintSpans(painter);
 }
 
 /// Most edges of a detailed ring span one row or none. They are marked without a branch on which.
-void PolygonFiller::MarkVisibleRing(std::span<const POINT> ring) {
+void PolygonFiller::MarkRing(std::span<const POINT> ring) {
   Word* const mask = mask_.data();
   const std::size_t words_per_row = words_per_row_;
-  const POINT corner{area_.left, area_.top};
+  const RECT area = area_;
+  const std::uint64_t width = Width(area), height = Height(area);
   POINT from = ring.back();
   for (const POINT to : ring) {
-    const LONG rows = std::abs(to.y - from.y);
-    if (rows > 1) {
+    const Word rows = std::abs(std::int64_t{to.y} - from.y);
+    const std::int64_t downwards = -std::int64_t{from.y < to.y};
+    // The upper end; outside the mask, it wraps to beyond the width or the height.
+    const std::uint64_t column = to.x + ((std::int64_t{from.x} - to.x) & downwards) - area.left;
+    const std::uint64_t row = to.y + downwards - area.top;
+    if (rows <= 1 && column <= width && row < height) {
+      mask[row * words_per_row + column / kWordBits] ^= rows << column % kWordBits;
+    } else if (rows > 0) {
       MarkEdge(from, to);
-    } else {
-      const LONG downwards = -LONG{from.y < to.y};
-      const std::size_t column = to.x + ((from.x - to.x) & downwards) - corner.x;
-      const std::size_t row = to.y + downwards - corner.y;
-      mask[row * words_per_row + column / kWordBits] ^= Word(rows) << column % kWordBits;
     }
-    from = to;
-  }
-}
-
-void PolygonFiller::MarkRing(std::span<const POINT> ring) {
-  POINT from = ring.back();
-  for (const POINT to : ring) {
-    if (from.y != to.y) MarkEdge(from, to);
     from = to;
   }
 }

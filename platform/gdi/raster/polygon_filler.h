@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "platform/gdi/raster/point_bounds.h"
 #include "platform/gdi/raster/span_painter.h"
 #include "platform/system/types.h"
 
@@ -18,20 +17,19 @@ namespace orvane {
 /// mask covers only the visible part of the bounds, and reading it clears it for the next polygon.
 class PolygonFiller {
  public:
-  /// The counts, none negative, add up to the number of points, and `bounds` are those of all.
-  void Fill(std::span<const POINT> points, std::span<const LONG> counts, const PointBounds& bounds,
+  /// The counts, none negative, add up to the number of points, which is not 0.
+  void Fill(std::span<const POINT> points, std::span<const LONG> counts,
             const SpanPainter& painter);
 
  private:
   using Word = std::uint64_t;
   static constexpr std::size_t kWordBits = 64;
 
-  void MarkVisibleRing(std::span<const POINT> ring);
   void MarkRing(std::span<const POINT> ring);
   void MarkEdge(POINT a, POINT b);
   void PaintSpans(const SpanPainter& painter);
 
-  /// The pixels that may be painted. The mask has one more row and one more column.
+  /// The pixels that may be painted. The mask has one more column, where the last spans end.
   RECT area_;
   std::size_t words_per_row_ = 0;
   std::vector<Word> mask_;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/system/rect.h"
+
 namespace orvane {
 namespace {
 
@@ -30,8 +32,10 @@ constexpr std::int64_t StartingError(std::int64_t longer_length, bool crosses_to
   return longer_length - crosses_to_greater;
 }
 
-/// Paints the pixels between the two ends of a visible segment that starts at `pixel`.
-void PutInnerPixels(BYTE* pixel, LONG dx, LONG dy, std::ptrdiff_t step_down, Ink ink) {
+/// Paints a visible segment that starts at `pixel`; that one even when the segment has no length.
+void PutSegment(BYTE* pixel, LONG dx, LONG dy, std::ptrdiff_t step_down, Ink ink) {
+  ink.Put(pixel);
+  if ((std::abs(dx) | std::abs(dy)) <= 1) return;
   const bool steep = std::abs(dy) > std::abs(dx);
   const std::ptrdiff_t step_x = dx < 0 ? -Surface::kStepRight : Surface::kStepRight;
   const std::ptrdiff_t step_y = dy < 0 ? -step_down : step_down;
@@ -71,17 +75,14 @@ ThinStroker::Dashes ThinStroker::DashesOf(PenStyle style) {
   return kPatterns[style];
 }
 
-void ThinStroker::Stroke(std::span<const POINT> points, bool closed, const PointBounds& bounds) {
-  if (IsSolid() && ink_.IsOpaque() && bounds.IsWithin(surface_.clip())) {
-    StrokeVisibleSolid(points, closed);
-  } else if (!bounds.Misses(surface_.clip())) {
-    phase_ = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) Segment(points[i - 1], points[i]);
-    if (closed) Segment(points.back(), points.front());
-  }
+void ThinStroker::Stroke(std::span<const POINT> points, bool closed) {
+  if (dashes_.period == 1 && ink_.IsOpaque()) return StrokeSolid(points, closed);
+  phase_ = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) Segment(points[i - 1], points[i]);
+  if (closed) Segment(points.back(), points.front());
 }
 
-void ThinStroker::StrokeVisibleSolid(std::span<const POINT> points, bool closed) const {
+void ThinStroker::StrokeSolid(std::span<const POINT> points, bool closed) {
   // Without the repeats of the end point, each point that is left starts a segment with a length
   // or repeats one that does, and so is painted.
   const POINT end = closed ? points.front() : points.back();
@@ -90,14 +91,24 @@ void ThinStroker::StrokeVisibleSolid(std::span<const POINT> points, bool closed)
   const Surface surface = surface_;
   const Ink ink = ink_;
   POINT to = end;
+  bool to_is_visible = PtInRect(surface.clip(), to);
   for (std::size_t i = points.size(); i-- > 0;) {
     const POINT from = points[i];
-    const LONG dx = to.x - from.x, dy = to.y - from.y;
-    BYTE* const pixel = surface.At(from.x, from.y);
-    ink.Put(pixel);
-    if ((std::abs(dx) | std::abs(dy)) > 1) PutInnerPixels(pixel, dx, dy, surface.step_down(), ink);
+    const bool from_is_visible = PtInRect(surface.clip(), from);
+    if (from_is_visible && to_is_visible) {
+      PutSegment(surface.At(from.x, from.y), to.x - from.x, to.y - from.y, surface.step_down(),
+                 ink);
+    } else {
+      Segment(from, to);
+    }
     to = from;
+    to_is_visible = from_is_visible;
   }
+}
+
+DWORD ThinStroker::PhaseAfter(std::int64_t pixels) const {
+  const std::int64_t phase = phase_ + pixels;
+  return static_cast<DWORD>(phase < dashes_.period ? phase : phase % dashes_.period);
 }
 
 void ThinStroker::Segment(POINT from, POINT to) {
@@ -109,8 +120,8 @@ void ThinStroker::Segment(POINT from, POINT to) {
 
   const std::int64_t first = std::max<std::int64_t>(along.visible_begin, 0);
   const std::int64_t end = std::min(along.visible_end, along.length);
-  DWORD phase = (phase_ + static_cast<DWORD>(first) % dashes_.period) % dashes_.period;
-  phase_ = (phase_ + static_cast<DWORD>(along.length) % dashes_.period) % dashes_.period;
+  DWORD phase = PhaseAfter(first);
+  phase_ = PhaseAfter(along.length);
   if (first >= end || across.visible_begin > across.length || across.visible_end <= 0) return;
 
   std::int64_t crossed = 0, error = StartingError(along.length, across.direction > 0);

@@ -69,6 +69,7 @@ WideStroker::WideStroker(const Surface& surface, const DrawState& state)
       radius_(width_ / 2 + kSpread),
       shift_(state.pen.width % 2 == 0 ? kEvenShift : 0),
       dashes_(DashesOf(state.pen.style)),
+      period_(width_ * std::accumulate(dashes_.begin(), dashes_.end(), 0)),
       painted_(state.pen.width >= kVeryWide ? Height(surface.clip()) : 0) {}
 
 void WideStroker::Stroke(std::span<const POINT> points, bool closed) {
@@ -122,8 +123,9 @@ void WideStroker::Segment(Spot from, Spot to) {
 
 void WideStroker::DashedSegment(Spot from, Spot to) {
   const double dx = to.x - from.x, dy = to.y - from.y, length = std::sqrt(dx * dx + dy * dy);
-  const double period = width_ * std::accumulate(dashes_.begin(), dashes_.end(), 0);
-  const double phase = std::exchange(phase_, std::fmod(phase_ + length, period));
+  const double phase = phase_;
+  phase_ += length;
+  if (phase_ >= period_) phase_ = std::fmod(phase_, period_);
   if (IsOutOfReach(from, to)) return;
 
   const Spot unit = length > 0 ? Spot{dx / length, dy / length} : Spot{0, 0};
@@ -138,7 +140,7 @@ void WideStroker::DashedSegment(Spot from, Spot to) {
   if (first > last) return;
 
   // The two caps take one width of a dash's length.
-  double start = std::floor((phase + first) / period) * period - phase;
+  double start = std::floor((phase + first) / period_) * period_ - phase;
   for (std::size_t i = 0; start <= last; i = (i + 2) % dashes_.size()) {
     const double stop = start + (dashes_[i] - 1) * width_;
     if (stop >= first) Capsule(at(std::max(start, first)), at(std::min(stop, last)));

@@ -48,6 +48,7 @@ class WideStroker {
   double shift_;
   /// The lengths of dashes and gaps by turns, in widths; none for a solid pen.
   std::span<const int> dashes_;
+  double period_;
   double phase_ = 0;
   /// For a very wide pen: a span of each visible row that is painted already.
   std::vector<Span> painted_;

@@ -32,7 +32,7 @@ class CPngWriter {
   }
 
  private:
-  /// On maps this takes half the time of zlib's default, 6, for files under a tenth larger.
+  /// On maps this saves a third to half the time of zlib's default, 6, for slightly larger files.
   static constexpr int kCompressionLevel = 5;
 
   // The library's own handlers would print to the host's standard error.

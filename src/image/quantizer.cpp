@@ -27,6 +27,8 @@ std::uint64_t LoadWord(const BYTE* bytes) {
 std::size_t RunLength(std::span<const BYTE> row) {
   static_assert(std::endian::native == std::endian::little);
   const std::size_t comparable = row.size() - kPixelSize;
+  // In a photograph nearly every run is one pixel, and a branch finds that sooner than counting.
+  if (comparable == 0 || std::memcmp(&row[0], &row[kPixelSize], kPixelSize) != 0) return 1;
   std::size_t same = 0;
   for (; same + sizeof(std::uint64_t) <= comparable; same += sizeof(std::uint64_t)) {
     if (const std::uint64_t difference = LoadWord(&row[same]) ^ LoadWord(&row[same + kPixelSize])) {
@@ -123,7 +125,8 @@ IndexedImage QuantizeToPalette(const Bitmap& picture) {
   for (LONG y = 0; y < picture.height(); ++y) {
     BYTE* next = image.Row(y).data();
     ForEachRun(picture.Row(y), [&](ColorCell cell, std::size_t length) {
-      next = std::fill_n(next, length, indices[cell]);
+      *next++ = indices[cell];  // Spares a lone pixel the call to fill.
+      next = std::fill_n(next, length - 1, indices[cell]);
     });
   }
   return image;

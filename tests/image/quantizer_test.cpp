@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>  // Before jpeglib.h, which uses FILE without declaring it.
-#include <random>
 
 // clang-format off
 #include <jpeglib.h>
@@ -66,19 +65,22 @@ TEST(Quantizer, ARunEndsWhereAnyOnePrimaryChanges) {
   }
 }
 
+TEST(Quantizer, ACellWeighsNoMoreThan65535Pixels) {
+  // 256 colours far apart, and one next to black that has to share its entry.
+  const IndexedImage image = QuantizeToPalette(Paint(1000, 231, [](LONG x, LONG y) {
+    if (y == 0) return RGB(x & 0xE0, x << 3 & 0xE0, x << 6 & 0xC0);
+    return y <= 30 ? RGB(0, 0, 8) : kBlack;
+  }));
+  // (65535 x 4 + 30000 x 12) / 95535 rounds to 7; all 200,000 black pixels would make it 5.
+  EXPECT_EQ(image.palette()[image.Row(230)[0]], RGB(4, 2, 7));
+}
+
 TEST(Quantizer, ChoosesThePaletteAndIndicesThatLibjpegDoes) {
-  std::mt19937 random;
   const Bitmap pictures[]{
       Noise(9, 7, kWhite),
       Noise(200, 150, kWhite),
       Paint(256, 256, [](LONG x, LONG y) { return RGB(x, y, x ^ y); }),
       Paint(128, 128, [](LONG x, LONG y) { return RGB(100, x, 2 * y); }),
-      // The background's count saturates, which shows in the mean of its box.
-      Paint(800, 600,
-            [&](LONG, LONG y) {
-              if (y < 50) return static_cast<COLORREF>(random() & kWhite);
-              return y < 130 ? RGB(140, 132, 132) : RGB(132, 132, 132);
-            }),
   };
   for (const Bitmap& picture : pictures) {
     SCOPED_TRACE(picture.width());

@@ -1,7 +1,9 @@
 // The class table and the entry points: the one file that knows every class.
 
 #include "geometry/point.h"
+#include "geometry/points.h"
 #include "geometry/rectangle.h"
+#include "geometry/shape.h"
 #include "platform/system/debug_output.h"
 #include "platform/system/module.h"
 #include "server/class_table.h"
@@ -14,7 +16,9 @@ namespace {
 // In the order of registration.
 using Classes = ClassTable<  //
     CPoint,                  //
-    CRectangle               //
+    CRectangle,              //
+    CShape,                  //
+    CPoints                  //
     >;
 
 const TypeLibrary& Library() {

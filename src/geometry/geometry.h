@@ -61,6 +61,18 @@ struct IGeometry : IUnknown {
     const DPoint* points = GetPartPointCount(part, &count) ? GetPartPoints(part) : nullptr;
     return {points, points ? count : 0};
   }
+
+  /// Whether `test` holds for the points of some part.
+  bool AnyPart(const auto& test) const {
+    for (UINT part = 0, parts = GetPartCount(); part < parts; ++part) {
+      if (test(Part(part))) return true;
+    }
+    return false;
+  }
+
+  void ForEachPart(const auto& visit) const {
+    for (UINT part = 0, parts = GetPartCount(); part < parts; ++part) visit(Part(part));
+  }
 };
 
 }  // namespace orvane

@@ -1,8 +1,13 @@
 #include "geometry/point.h"
 
+#include "geometry/distances.h"
+
 namespace orvane {
 
-HRESULT CPoint::DistanceTo(IDispatch*, double*) { return E_NOTIMPL; }
+HRESULT CPoint::DistanceTo(IDispatch* shape, double* distance) {
+  const auto geometry = Query<IGeometry>(shape);
+  return Return(distance, geometry ? DistanceToShape(point_, *geometry) : kNoDistance);
+}
 
 HRESULT CPoint::FindInterface(const IID& iid, void** object) {
   if (iid != IID_IGeometry) return CServerObject::FindInterface(iid, object);

@@ -1,0 +1,80 @@
+#include "geometry/poly_clipper.h"
+
+#include <algorithm>
+
+#include "platform/system/rect.h"
+
+namespace orvane {
+namespace {
+
+/// a x b / c, halves rounded away from zero.
+std::int64_t MulDivRound(double a, double b, double c) {
+  const double quotient = a * b / c;
+  return static_cast<std::int64_t>(quotient + (quotient >= 0 ? 0.5 : -0.5));
+}
+
+/// Two parallel borders, at `low` and `high` of the coordinate `kAlong`.
+template <LONG POINT::*kAlong, LONG POINT::*kAcross>
+struct Band {
+  LONG low, high;
+
+  bool Holds(POINT point) const { return low < point.*kAlong && point.*kAlong < high; }
+
+  /// Cuts a segment at the borders, and tells `stretch` for each piece in turn where it ends and
+  /// whether it runs between them.
+  void Split(POINT from, POINT to, const auto& stretch) const {
+    const LONG start = from.*kAlong, end = to.*kAlong;
+    if (start == end) return stretch(to, Holds(to));
+
+    const bool rising = start < end;
+    const auto before = [rising](LONG a, LONG b) { return rising ? a < b : a > b; };
+    const LONG entry = rising ? low : high, exit = rising ? high : low;
+    if (!before(entry, end)) return stretch(to, false);
+    if (before(start, entry)) stretch(Crossing(from, to, entry), false);
+    if (!before(exit, end)) return stretch(to, true);
+    if (before(start, exit)) stretch(Crossing(from, to, exit), true);
+    stretch(to, false);
+  }
+
+  static POINT Crossing(POINT from, POINT to, LONG border) {
+    const double along = from.*kAlong, across = from.*kAcross;
+    POINT crossing;
+    crossing.*kAlong = border;
+    crossing.*kAcross = Saturate(
+        from.*kAcross + MulDivRound(to.*kAcross - across, border - along, to.*kAlong - along));
+    return crossing;
+  }
+};
+
+}  // namespace
+
+std::optional<std::span<POINT>> CPolyClipper::Clip(std::span<const POINT> points, bool closed) {
+  if (IsRectEmpty(clip_) || points.size() < 2) return std::nullopt;
+  output_.clear();
+  output_.push_back(Project(points.front()));
+  for (std::size_t i = 1; i < points.size(); ++i) ClipSegment(points[i - 1], points[i]);
+  if (closed) ClipSegment(points.back(), points.front());
+  return output_;
+}
+
+void CPolyClipper::ClipSegment(POINT from, POINT to) {
+  const Band<&POINT::x, &POINT::y> columns{clip_.left, clip_.right};
+  const Band<&POINT::y, &POINT::x> rows{clip_.top, clip_.bottom};
+  if (columns.Holds(from) && columns.Holds(to) && rows.Holds(from) && rows.Holds(to)) {
+    return output_.push_back(to);
+  }
+  POINT start = from;
+  columns.Split(from, to, [&](POINT column_end, bool in_middle_column) {
+    rows.Split(start, column_end, [&](POINT end, bool in_middle_row) {
+      if (in_middle_column || in_middle_row) output_.push_back(Project(end));
+    });
+    start = column_end;
+  });
+}
+
+POINT CPolyClipper::Project(POINT point) const {
+  return {std::clamp(point.x, clip_.left, clip_.right),
+          std::clamp(point.y, clip_.top, clip_.bottom)};
+}
+
+}  // namespace orvane

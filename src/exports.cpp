@@ -1,5 +1,6 @@
 // The class table and the entry points: the one file that knows every class.
 
+#include "coordsys/coord_system.h"
 #include "geometry/point.h"
 #include "geometry/points.h"
 #include "geometry/rectangle.h"
@@ -18,7 +19,8 @@ using Classes = ClassTable<  //
     CPoint,                  //
     CRectangle,              //
     CShape,                  //
-    CPoints                  //
+    CPoints,                 //
+    CCoordSystem             //
     >;
 
 const TypeLibrary& Library() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/geodesic.h"
+
 namespace orvane {
 
 using enum Slot;
@@ -25,6 +27,10 @@ double CCoordSysDef::GetParameter(Slot slot, double fallback) const {
 
 void CCoordSysDef::SetParameter(Slot slot, double value) {
   StoreParameter(slot, (value - Offset(slot)) / UnitFactor(slot));
+}
+
+double CCoordSysDef::GetAngularUnit() const {
+  return geographic_code != 0 ? angular_unit : kRadiansPerDegree;
 }
 
 double CCoordSysDef::GetSemiMinor() const {
@@ -54,7 +60,7 @@ double CCoordSysDef::UnitFactor(Slot slot) const {
   if (slot == kFalseEasting || slot == kFalseNorthing) return linear_unit;
   if (slot == kCentralParallel || slot == kScaleFactor || slot == kPseudoStandardParallel1)
     return 1;
-  const double degrees = GetAngularUnit() * 57.29577951308231;
+  const double degrees = GetAngularUnit() * kDegreesPerRadian;
   return std::abs(degrees - 1) < 1e-9 ? 1 : degrees;
 }
 

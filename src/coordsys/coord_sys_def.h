@@ -98,8 +98,6 @@ struct DatumShift {
 /// What defines a coordinate system. Codes are EPSG's, and 0 where none is known.
 class CCoordSysDef {
  public:
-  static constexpr double kRadiansPerDegree = 0.0174532925199433;
-
   /// Leaves the record reset, and so local, when the text is not a system that we know.
   bool FromWkt(std::string_view text);
 
@@ -126,7 +124,7 @@ class CCoordSysDef {
   void SetParameter(Slot slot, double value);
 
   /// Radians per unit. A system without a geographic code counts in degrees.
-  double GetAngularUnit() const { return geographic_code != 0 ? angular_unit : kRadiansPerDegree; }
+  double GetAngularUnit() const;
 
   double GetSemiMinor() const;
 

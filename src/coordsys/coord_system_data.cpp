@@ -1,6 +1,6 @@
 #include "coordsys/coord_system_data.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "coordsys/epsg_import.h"
 #include "coordsys/proj4_transformer.h"
@@ -85,21 +85,18 @@ DRect TransformRectBetween(CCoordSystemData* source, CCoordSystemData* target, c
 
 ComPtr<IGeometry> TransformShapeBetween(CCoordSystemData* source, CCoordSystemData* target,
                                         const IGeometry& shape) {
+  auto copy = MakeRef<CPointSetGeometry>(shape);
   const std::optional<CoordTransform> transform = PrepareTransform(source, target);
-  if (!transform) return MakeRef<CPointSetGeometry>(shape);
-
-  auto copy = MakeRef<CPointSetGeometry>(shape.GetShapeType());
+  if (!transform) return copy;
   DRect extent;
-  std::vector<DPoint> points;
-  bool failed = false;
-  for (UINT index = 0; index < shape.GetPartCount(); ++index) {
-    const std::span<const DPoint> part = shape.Part(index);
-    points.assign(part.begin(), part.end());
-    failed = failed || !transform->Transform(points);
-    copy->AddPart(failed ? part : points);
-    for (const DPoint& point : points) AddFinitePoint(extent, point);
+  for (UINT part = 0; part < copy->GetPartCount(); ++part) {
+    const std::span<DPoint> points = copy->MutablePart(part);
+    if (!transform->Transform(points)) {
+      std::ranges::copy(shape.Part(part), points.begin());
+      return copy;
+    }
+    extent.Union(FiniteExtent(points));
   }
-  if (failed) extent = shape.Extent();
   copy->SetExtent(&extent);
   return copy;
 }

@@ -1,6 +1,7 @@
 #include "coordsys/coord_transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "coordsys/proj4_transformer.h"
@@ -8,6 +9,7 @@
 namespace orvane {
 namespace {
 
+constexpr size_t kBatchSize = 256;    // Points that stay in the cache from step to step.
 constexpr double kSampleStep = 0.01;  // Of a side of the rectangle.
 constexpr int kMaxSamples = 101;
 
@@ -41,24 +43,21 @@ bool CoordTransform::IsIdentity() const {
 }
 
 std::optional<DPoint> CoordTransform::Transform(DPoint point) const {
-  if (IsAtInfinity(point)) return DPoint{HUGE_VAL, HUGE_VAL};
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
-  PJ_COORD position{{point.x, point.y, 0, 0}};
-  const bool done = source_->ToGeodetic(position) &&
-                    (!source_geocentric_ || source_geocentric_->Forward(position)) &&
-                    (!source_shift_ || source_shift_->Forward(position)) &&
-                    (!target_shift_ || target_shift_->Inverse(position)) &&
-                    (!target_geocentric_ || target_geocentric_->Inverse(position)) &&
-                    target_->FromGeodetic(position);
-  if (!done) return std::nullopt;
-  return DPoint{position.v[0], position.v[1]};
+  if (!Transform({&point, 1})) return std::nullopt;
+  return point;
 }
 
 bool CoordTransform::Transform(std::span<DPoint> points) const {
-  for (DPoint& point : points) {
-    const std::optional<DPoint> result = Transform(point);
-    if (!result) return false;
-    point = *result;
+  while (!points.empty()) {
+    const std::span<DPoint> next = points.first(std::min(points.size(), kBatchSize));
+    const size_t finite = std::ranges::find_if_not(next, IsFinite) - next.begin();
+    if (finite > 0) {
+      if (!TransformBatch(next.first(finite))) return false;
+    } else {
+      if (!IsAtInfinity(next[0])) return false;
+      next[0] = {HUGE_VAL, HUGE_VAL};
+    }
+    points = points.subspan(std::max<size_t>(finite, 1));
   }
   return true;
 }
@@ -70,7 +69,7 @@ std::optional<DRect> CoordTransform::TransformExtent(const DRect& rect) const {
   bool failed = false;
   const auto sample = [&](double x, double y) {
     const std::optional<DPoint> point = Transform(DPoint{x, y});
-    if (point) AddFinitePoint(box, *point);
+    if (point && IsFinite(*point)) box.AddPoint(*point);
     failed |= !point;
   };
   ForEachSample(rect.left, rect.right, x_step, [&](double x) {
@@ -102,8 +101,28 @@ bool CoordTransform::PrepareDatumSteps() {
   return std::ranges::all_of(steps, [](const ProjOperation* step) { return !step || *step; });
 }
 
-void AddFinitePoint(DRect& box, DPoint point) {
-  if (!IsAtInfinity(point)) box.AddPoint(point);
+bool CoordTransform::TransformBatch(std::span<DPoint> points) const {
+  return source_->ToGeodetic(points) && (!source_geocentric_ || ChangeDatum(points)) &&
+         target_->FromGeodetic(points);
+}
+
+bool CoordTransform::ChangeDatum(std::span<DPoint> points) const {
+  std::array<double, kBatchSize> z;
+  std::fill_n(z.begin(), points.size(), 0);
+  return source_geocentric_->Forward(points, z.data()) &&
+         (!source_shift_ || source_shift_->Forward(points, z.data())) &&
+         (!target_shift_ || target_shift_->Inverse(points, z.data())) &&
+         target_geocentric_->Inverse(points, z.data());
+}
+
+DRect FiniteExtent(std::span<const DPoint> points) {
+  const DRect all = DRect::Around(points);
+  if (all.right != HUGE_VAL) return all;
+  DRect finite;
+  for (const DPoint& point : points) {
+    if (IsFinite(point)) finite.AddPoint(point);
+  }
+  return finite;
 }
 
 }  // namespace orvane

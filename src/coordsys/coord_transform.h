@@ -35,7 +35,7 @@ class CoordTransform {
   /// point at +infinity stays there.
   std::optional<DPoint> Transform(DPoint point) const;
 
-  /// In place. False at the first point that fails, the earlier ones being transformed.
+  /// In place. False, leaving the points undefined, when one of them fails.
   bool Transform(std::span<DPoint> points) const;
 
   /// The box of a hundred samples along each edge, and of a grid over the inside when one of those
@@ -45,6 +45,8 @@ class CoordTransform {
  private:
   CoordTransform(CProj4Transformer& source, CProj4Transformer& target);
   bool PrepareDatumSteps();
+  bool TransformBatch(std::span<DPoint> points) const;
+  bool ChangeDatum(std::span<DPoint> points) const;
 
   ComPtr<CProj4Transformer> source_, target_;
 
@@ -55,7 +57,7 @@ class CoordTransform {
   const ProjOperation* target_geocentric_ = nullptr;
 };
 
-/// Grows a box by a transformed point, unless that is at infinity.
-void AddFinitePoint(DRect& box, DPoint point);
+/// The extent of transformed points, without those at infinity.
+DRect FiniteExtent(std::span<const DPoint> points);
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "coordsys/epsg_tables.h"
+#include "geometry/geodesic.h"
 
 namespace orvane {
 namespace {
@@ -125,7 +126,7 @@ bool SetGeogCSFromRow(CCoordSysDef& record, const GeogCSRow& row) {
   record.prime_meridian_code = meridian->code;
   record.prime_meridian = EPSGAngleToDD(meridian->longitude, meridian->unit);
   record.angular_unit_code = degrees ? row.unit : 0;
-  record.angular_unit = degrees.value_or(1) * CCoordSysDef::kRadiansPerDegree;
+  record.angular_unit = degrees.value_or(1) * kRadiansPerDegree;
   record.shift = GetShift(row);
   SetEllipsoid(record, *ellipsoid);
   return true;
@@ -146,6 +147,7 @@ bool EpsgSetProjCS(CCoordSysDef& record, const ProjCSRow& row) {
   const Method* method = FindMethod(row.method);
   const std::optional<double> metres = EPSGGetUOMLengthInfo(row.unit);
   if (!base || !method || !metres || !SetGeogCSFromRow(record, *base)) return false;
+  if (const EllipsoidRow* own = FindEllipsoid(row.own_ellipsoid)) SetEllipsoid(record, *own);
   record.projected_code = row.code;
   record.linear_unit_code = row.unit;
   record.linear_unit = *metres;

@@ -7,6 +7,7 @@
 
 #include "coordsys/epsg_rows.h"
 #include "coordsys/number_text.h"
+#include "geometry/geodesic.h"
 #include "platform/system/ascii.h"
 
 namespace orvane {
@@ -60,7 +61,7 @@ std::optional<double> EPSGGetUOMAngleInfo(LONG unit) {
   const UnitRow* row = FindUnit(unit);
   if (!row) return std::nullopt;
   if (unit == kGrad) return 0.9;
-  return row->c != 0 ? row->b / row->c * 57.29577951308232 : 1;
+  return row->c != 0 ? row->b / row->c * kDegreesPerRadian : 1;
 }
 
 double EPSGAngleToDD(double angle, LONG unit) {

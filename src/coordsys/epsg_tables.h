@@ -46,7 +46,9 @@ struct ProjCSRow {
   };
 
   LONG code;
-  LONG unit, base, method;
+  LONG unit, base;
+  LONG own_ellipsoid;  ///< 0 for that of the base system.
+  LONG method;
   Parameter parameters[7];
 };
 

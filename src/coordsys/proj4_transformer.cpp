@@ -1,17 +1,26 @@
 #include "coordsys/proj4_transformer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "coordsys/epsg_tables.h"
 #include "coordsys/number_text.h"
+#include "geometry/geodesic.h"
 
 namespace orvane {
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kPoleLatitude = std::numbers::pi / 2 - 1e-10;
+bool IsAtPole(DPoint radians) { return std::abs(radians.y) >= std::numbers::pi / 2 - 1e-10; }
+
+void Scale(std::span<DPoint> points, double factor) {
+  for (DPoint& point : points) point = {point.x * factor, point.y * factor};
+}
+
+void MoveEast(std::span<DPoint> points, double angle) {
+  if (angle == 0) return;
+  for (DPoint& point : points) point.x += angle;
+}
 
 /// Removes the text up to and with the first separator, and returns it without.
 std::string_view TakeUntil(std::string_view& text, char separator) {
@@ -49,23 +58,21 @@ bool CProj4Transformer::HasSameDatum(const CProj4Transformer& other) const {
          shift_terms_ == other.shift_terms_;
 }
 
-bool CProj4Transformer::ToGeodetic(PJ_COORD& position) const {
+bool CProj4Transformer::ToGeodetic(std::span<DPoint> points) const {
   if (!projection_) {
-    position.v[0] *= kRadiansPerDegree;
-    position.v[1] *= kRadiansPerDegree;
-  } else if (!projection_.Inverse(position)) {
+    Scale(points, kRadiansPerDegree);
+  } else if (!projection_.Inverse(points)) {
     return false;
   }
-  position.v[0] += prime_meridian_;
+  MoveEast(points, prime_meridian_);
   return true;
 }
 
-bool CProj4Transformer::FromGeodetic(PJ_COORD& position) const {
-  position.v[0] -= prime_meridian_;
-  if (poles_at_infinity_ && std::abs(position.v[1]) >= kPoleLatitude) return false;
-  if (projection_) return projection_.Forward(position);
-  position.v[0] *= kDegreesPerRadian;
-  position.v[1] *= kDegreesPerRadian;
+bool CProj4Transformer::FromGeodetic(std::span<DPoint> points) const {
+  MoveEast(points, -prime_meridian_);
+  if (poles_at_infinity_ && std::ranges::any_of(points, IsAtPole)) return false;
+  if (projection_) return projection_.Forward(points);
+  Scale(points, kDegreesPerRadian);
   return true;
 }
 

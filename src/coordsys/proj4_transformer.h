@@ -31,8 +31,8 @@ class CProj4Transformer : public RefCounted<> {
   double prime_meridian() const { return prime_meridian_; }
 
   /// Between the system's coordinates and radians counted from Greenwich.
-  bool ToGeodetic(PJ_COORD& position) const;
-  bool FromGeodetic(PJ_COORD& position) const;
+  bool ToGeodetic(std::span<DPoint> points) const;
+  bool FromGeodetic(std::span<DPoint> points) const;
 
   /// The steps of a change of datum, made when first asked for; false when PROJ refuses them.
   /// Forward, they lead from geodetic to geocentric coordinates, and from there to WGS 84.

@@ -1,6 +1,6 @@
 #include "coordsys/proj_operation.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/system/module.h"
 
@@ -19,7 +19,7 @@ struct ProjLibrary {
   ORVANE_PROJ_FUNCTION(proj_create);
   ORVANE_PROJ_FUNCTION(proj_destroy);
   ORVANE_PROJ_FUNCTION(proj_log_func);
-  ORVANE_PROJ_FUNCTION(proj_trans);
+  ORVANE_PROJ_FUNCTION(proj_trans_generic);
 #undef ORVANE_PROJ_FUNCTION
 };
 
@@ -39,7 +39,7 @@ void Isolate(PJ_CONTEXT* context) {
 
 }  // namespace
 
-ProjOperation::ProjOperation(const std::string& definition) : trans_(Proj().proj_trans) {
+ProjOperation::ProjOperation(const std::string& definition) {
   if (!Proj().module) return;
   context_.reset(Proj().proj_context_create());
   if (!context_) return;
@@ -53,9 +53,12 @@ void ProjOperation::Destroy::operator()(PJ_CONTEXT* context) const {
 
 void ProjOperation::Destroy::operator()(PJ* operation) const { Proj().proj_destroy(operation); }
 
-bool ProjOperation::Apply(PJ_DIRECTION direction, PJ_COORD& position) const {
-  position = trans_(operation_.get(), direction, position);
-  return std::isfinite(position.v[0]) && std::isfinite(position.v[1]);
+bool ProjOperation::Apply(PJ_DIRECTION direction, std::span<DPoint> points, double* z) const {
+  const size_t count = points.size();
+  Proj().proj_trans_generic(operation_.get(), direction, &points[0].x, sizeof(DPoint), count,
+                            &points[0].y, sizeof(DPoint), count, z, sizeof *z, z ? count : 0,
+                            nullptr, 0, 0);
+  return std::ranges::all_of(points, IsFinite);
 }
 
 }  // namespace orvane

@@ -3,7 +3,10 @@
 #include <proj.h>
 
 #include <memory>
+#include <span>
 #include <string>
+
+#include "geometry/dpoint.h"
 
 namespace orvane {
 
@@ -21,10 +24,14 @@ class ProjOperation {
 
   explicit operator bool() const { return operation_ != nullptr; }
 
-  /// Angles are in radians. False, leaving the position undefined, when it is outside the
-  /// operation's domain.
-  bool Forward(PJ_COORD& position) const { return Apply(PJ_FWD, position); }
-  bool Inverse(PJ_COORD& position) const { return Apply(PJ_INV, position); }
+  /// At least one point, in place, with angles in radians; `z` is their third coordinates. False,
+  /// leaving them undefined, when one is outside the operation's domain.
+  bool Forward(std::span<DPoint> points, double* z = nullptr) const {
+    return Apply(PJ_FWD, points, z);
+  }
+  bool Inverse(std::span<DPoint> points, double* z = nullptr) const {
+    return Apply(PJ_INV, points, z);
+  }
 
  private:
   struct Destroy {
@@ -32,11 +39,10 @@ class ProjOperation {
     void operator()(PJ* operation) const;
   };
 
-  bool Apply(PJ_DIRECTION direction, PJ_COORD& position) const;
+  bool Apply(PJ_DIRECTION direction, std::span<DPoint> points, double* z) const;
 
   std::unique_ptr<PJ_CONTEXT, Destroy> context_;
   std::unique_ptr<PJ, Destroy> operation_;
-  decltype(&proj_trans) trans_ = nullptr;
 };
 
 }  // namespace orvane

@@ -5,6 +5,8 @@
 
 #include "coordsys/epsg_tables.h"
 #include "coordsys/number_text.h"
+#include "geometry/geodesic.h"
+#include "geometry/units.h"
 #include "platform/system/ascii.h"
 #include "platform/system/saturate.h"
 #include "typelib/enumerations.h"
@@ -204,7 +206,7 @@ double CWktSpatialRef::GetLinearUnits() const {
 }
 
 double CWktSpatialRef::GetAngularUnits() const {
-  if (!Has("GEOGCS")) return CCoordSysDef::kRadiansPerDegree;
+  if (!Has("GEOGCS")) return kRadiansPerDegree;
   return ChildNumber(GetChildOf("GEOGCS", "UNIT"), 1, 1);
 }
 
@@ -234,7 +236,8 @@ LONG CWktSpatialRef::GetAuthorityCode(std::string_view keyword) const {
 LONG CWktSpatialRef::GetUnitCode(std::string_view keyword, LONG fallback) const {
   const CWktNode* unit = GetChildOf(keyword, "UNIT");
   if (!unit) return fallback;
-  return FindByName(kUnitNames, unit->ChildValue(0)).value_or(fallback);
+  return FindByName(kUnitNames, unit->ChildValue(0))
+      .value_or(FindUnitByFactor(ParseNumber(unit->ChildValue(1)), fallback));
 }
 
 std::optional<double> CWktSpatialRef::GetProjParmByName(std::string_view name) const {

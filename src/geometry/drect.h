@@ -16,8 +16,12 @@ struct DRect {
 
   /// The smallest rectangle that covers the points; empty for none.
   static constexpr DRect Around(std::span<const DPoint> points) {
-    DRect extent;
-    for (const DPoint& point : points) extent.AddPoint(point);
+    if (points.empty()) return {};
+    DRect extent{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const DPoint& point : points) {
+      extent = {std::min(extent.left, point.x), std::max(extent.top, point.y),
+                std::max(extent.right, point.x), std::min(extent.bottom, point.y)};
+    }
     return extent;
   }
 

@@ -24,6 +24,11 @@ class CPointSetGeometry final : public RefCounted<IGeometry> {
   /// Appends to a part that exists.
   void AddPointToPart(UINT part, DPoint point);
 
+  /// The points of a part that exists. Whoever moves them sets the extent.
+  std::span<DPoint> MutablePart(UINT part) {
+    return {points_.data() + starts_[part], points_.data() + EndOfPart(part)};
+  }
+
   ShapeType GetShapeType() const override { return type_; }
   BOOL GetExtent(DRect* extent) const override;
   UINT GetPartCount() const override { return static_cast<UINT>(starts_.size()); }

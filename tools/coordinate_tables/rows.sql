@@ -51,15 +51,15 @@ UPDATE geographic_row SET prime_meridian_code = 8903 WHERE prime_meridian_code =
 
 -- The listed projected systems of both authorities.
 CREATE TEMP TABLE projected AS
-  SELECT crs.*, unit, method_code
+  SELECT crs.*, unit, method_code, 0 AS own_ellipsoid
   FROM listed JOIN projected_crs AS crs USING (code)
   LEFT JOIN axis_unit USING (coordinate_system_auth_name, coordinate_system_code)
   LEFT JOIN conversion_table AS conversion
     ON (conversion.auth_name, conversion.code) = (conversion_auth_name, conversion_code)
   WHERE (section, crs.auth_name) IN (VALUES ('projected', 'EPSG'), ('esri-projected', 'ESRI'));
--- These base systems came later.
+-- These base systems came later. No listed one lies on the sphere of the US National Atlas.
 UPDATE projected SET geodetic_crs_code = 4258 WHERE geodetic_crs_code = 9702;
-UPDATE projected SET geodetic_crs_code = 4035 WHERE geodetic_crs_code = 4052;
+UPDATE projected SET geodetic_crs_code = 4035, own_ellipsoid = 7047 WHERE geodetic_crs_code = 4052;
 
 -- One row to each parameter of each of them.
 CREATE TEMP TABLE parameter AS
@@ -87,7 +87,7 @@ UPDATE parameter SET code = CASE code WHEN 8801 THEN 8828 WHEN 8802 THEN 8829 EL
   WHERE system = 2163;
 
 CREATE TEMP TABLE projected_row AS
-  SELECT code, unit, geodetic_crs_code, method_code,
+  SELECT code, unit, geodetic_crs_code, own_ellipsoid, method_code,
          (SELECT '{' || group_concat('{' || code || ', ' || unit || ', ' || decimal(value) || '}',
                                      ', ') || '}'
           FROM parameter WHERE system = projected.code)

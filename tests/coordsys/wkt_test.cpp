@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "coordsys/wkt_node.h"
+#include "tests/coordsys/systems.h"
+#include "tests/support/files.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::HasSubstr;
+
+CCoordSysDef Read(const std::string& wkt) {
+  CCoordSysDef record;
+  EXPECT_TRUE(record.FromWkt(wkt)) << wkt;
+  return record;
+}
+
+std::string Parameter(const std::string& name, const std::string& value) {
+  return ",PARAMETER[\"" + name + "\"," + value + "]";
+}
+
+std::vector<std::string> ChildValues(const CWktNode& node) {
+  std::vector<std::string> values;
+  for (const CWktNode& child : node.children()) values.push_back(child.value());
+  return values;
+}
+
+TEST(Wkt, QuotesKeepBracketsCommasAndBlanks) {
+  const auto root = CWktNode::ImportFromWkt(" A (\"x [1], y\",\r\n\t1 2,B[c)] and the rest");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->value(), "A");
+  EXPECT_THAT(ChildValues(*root), testing::ElementsAre("x [1], y", "12", "B"));
+}
+
+TEST(Wkt, ChildrenAreOrderedBetweenThoseThatTheRuleDoesNotList) {
+  auto root = CWktNode::ImportFromWkt("GEOGCS[UNIT,UNIT,PRIMEM,OTHER,AUTHORITY,axis,DATUM]");
+  root->FixupOrdering();
+  EXPECT_THAT(ChildValues(*root), testing::ElementsAre("UNIT", "PRIMEM", "UNIT", "OTHER", "DATUM",
+                                                       "axis", "AUTHORITY"));
+}
+
+TEST(Wkt, WhatIsNoKnownSystemIsRefusedAndResetsTheRecord) {
+  std::string deep;
+  for (int i = 0; i < 200'000; ++i) deep += "GEOGCS[";
+  const std::string texts[] = {
+      "",
+      "GEOGCS",
+      "GEOGCS[\"g\"",
+      "GEOGCS[\"g]",
+      "GEOGCS[" + std::string(511, 'x') + "]",
+      deep + "x" + std::string(200'000, ']'),
+      "LOCAL_CS[\"site\",UNIT[\"Meter\",1]]",
+      "PROJCRS[\"another dialect\"]",
+      ProjectedWkt("Fuller"),
+  };
+  for (const std::string& text : texts) {
+    CCoordSysDef record = Read("GEOGCS[" + std::string(510, 'x') + "]");
+    EXPECT_FALSE(record.FromWkt(text)) << text.substr(0, 40);
+    EXPECT_TRUE(record.is_local);
+  }
+}
+
+TEST(Wkt, AnEsriTextHasNeitherCodesNorDatum) {
+  const CCoordSysDef record = Read(GeographicWkt());
+  EXPECT_EQ(record.geographic_code, 0);
+  EXPECT_EQ(record.angular_unit_code, mcDegree);
+  EXPECT_EQ(record.ExportToProj4(), "+proj=longlat +ellps=WGS84 +pm=greenwich +no_defs ");
+}
+
+TEST(Wkt, TextsGiveTheirProj4Terms) {
+  const std::string parallels = Parameter("Standard_Parallel_1", "40") +
+                                Parameter("Standard_Parallel_2", "50") +
+                                Parameter("Latitude_Of_Origin", "44");
+  const std::string meridian = Parameter("Central_Meridian", "+15.5deg");
+  const auto cone = [&](const std::string& rest) {
+    return ProjectedWkt("Lambert_Conformal_Conic", rest);
+  };
+  const auto shift = [](const std::string& values) {
+    return GeographicWkt("d,SPHEROID[s,6378388,297],TOWGS84[" + values + "]");
+  };
+  const auto unit = [](const std::string& node) {
+    return ProjectedWkt("robinson", Parameter("false_easting", "1000") + ",UNIT[" + node + "]");
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {cone(parallels), "+lat_1=40 +lat_2=50 +lat_0=44 "},
+      {cone(parallels + Parameter("Scale_Factor", "1.0")), "+lat_1=40 +lat_2=50 +lat_0=44 "},
+      {cone(parallels + Parameter("Scale_Factor", "0.5")), "+lat_1=44 +lat_0=44 +lon_0=0 +k_0=0.5"},
+      {ProjectedWkt("Sinusoidal", meridian), "+lon_0=15.5 "},
+      {ProjectedWkt("Gnomonic", Parameter("latitude_of_center", "5")), "+lat_0=5 "},
+      {ProjectedWkt("Polar_Stereographic"), "+lat_0=90 +lat_ts=90 "},
+      {ProjectedWkt("Mercator", Parameter("Standard_Parallel_1", "20")), "+lat_ts=20 "},
+      {ProjectedWkt("Oblique_Stereographic", Parameter("scale_factor", "0.99990791")),
+       "+k=0.999908 "},
+      {shift("1,2,3"), "+towgs84=1,2,3 "},
+      {shift("1,2,3,4,5"), "+towgs84=1,2,3 "},
+      {shift("1,2,3,,,,"), "+towgs84=1,2,3 "},
+      {shift("1,2,3,0,0,0,0"), "+towgs84=1,2,3,0,0,0,0 "},
+      {shift("1,2,3,4,5,6"), "+ellps=intl +pm="},
+      {GeographicWkt("D_North_American_1927,SPHEROID[s,1,2]"), "+ellps=clrk66 +datum=NAD27 "},
+      {"GEOGCS[g,PRIMEM[Elsewhere,12.5]]", "+pm=12.5 "},
+      {"GEOGCS[g,PRIMEM[Roma,12,AUTHORITY[EPSG,8906]]]", "+pm=rome "},
+      {unit("Foot,0.3048"), "+x_0=304.8 +y_0=0 +ellps=WGS84 +pm=greenwich +units=ft "},
+      {unit("Pied,0.3048"), "+units=ft "},
+      {unit("Toise,1.949"), "+to_meter=1.949 "},
+  };
+  for (const auto& [wkt, terms] : cases) {
+    EXPECT_THAT(Read(wkt).ExportToProj4().value_or(""), HasSubstr(terms)) << wkt;
+  }
+}
+
+TEST(Wkt, FilesAreReadWhole) {
+  const TempFolder folder;
+  WriteFile(folder / "marked.prj", "\xEF\xBB\xBF" + ProjectedWkt("Robinson") + "\r\n");
+  WriteFile(folder / "cut.prj", GeographicWkt().substr(0, 50));
+  const auto marked = CreateCoordSystemDataFromFile(folder / "marked.prj");
+  EXPECT_TRUE(marked && marked->IsProjected());
+  EXPECT_FALSE(CreateCoordSystemDataFromFile(folder / "cut.prj"));
+  EXPECT_FALSE(CreateCoordSystemDataFromFile(folder / "missing.prj"));
+  EXPECT_FALSE(CreateCoordSystemDataFromFile(folder.path()));
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -103,7 +103,8 @@ void CLabelClipper::FollowBorder(Segment outside) {
   const auto [from, to] = outside;
   if (from == to) return;
   const bool rightwards = from.x < to.x;
-  for (const LONG x : {rightwards ? clip_.left : clip_.right, rightwards ? clip_.right : clip_.left}) {
+  for (const LONG x :
+       {rightwards ? clip_.left : clip_.right, rightwards ? clip_.right : clip_.left}) {
     if (std::min(from.x, to.x) < x && x < std::max(from.x, to.x)) {
       output_.push_back(Clamp(AtColumn(from, to, x)));
     }

@@ -28,8 +28,9 @@ TEST(PointLabelGenerator, ProposesEightPlacesInOrderOfPreference) {
   const CLabelCandidates candidates = generator.MakeCandidates({100, 50}, {11, 5}, {3, 2});
   std::vector<POINT> anchors;
   for (const LabelCandidate& candidate : candidates) anchors.push_back(candidate.anchor);
-  EXPECT_EQ(anchors,
-            (Line{{103, 43}, {103, 52}, {86, 43}, {86, 52}, {95, 43}, {95, 52}, {103, 48}, {86, 48}}));
+  EXPECT_EQ(
+      anchors,
+      (Line{{103, 43}, {103, 52}, {86, 43}, {86, 52}, {95, 43}, {95, 52}, {103, 48}, {86, 48}}));
   EXPECT_EQ(candidates[0].rect, (RECT{102, 42, 115, 49}));
 }
 

@@ -66,7 +66,8 @@ std::optional<POINT> FindAnchorExhaustively(const Ring& ring, SIZE size) {
       int right = kClip.right + 1;
       for (int bottom = top + 1; bottom <= kClip.bottom + 1; ++bottom) {
         right = std::min(right, span_end(bottom - 1, left));
-        const int spare_width = right - left - size.cx - 2, spare_height = bottom - top - size.cy - 2;
+        const int spare_width = right - left - size.cx - 2,
+                  spare_height = bottom - top - size.cy - 2;
         if (spare_width <= 0) break;
         const std::tuple rank{spare_width * spare_height, -bottom, -top, -left};
         if (spare_height <= 0 || rank <= best) continue;
@@ -92,14 +93,32 @@ TEST(LabelRaster, CentresTheLabelInTheRoomiestVisibleRectangle) {
       {"the larger island", {Box(0, 0, 40, 30), Box(100, 50, 160, 90)}, POINT{120, 65}},
       {"the first of equals", {Box(100, 0, 140, 30), Box(0, 0, 40, 30)}, POINT{10, 10}},
       {"partly in view", {Box(-900, 60, 60, 900)}, POINT{20, 74}},
-      {"around the view", {{{-900, 50}, {99, -900}, {900, 50}, {99, 900}, {-900, 50}}}, POINT{89, 44}},
+      {"around the view",
+       {{{-900, 50}, {99, -900}, {900, 50}, {99, 900}, {-900, 50}}},
+       POINT{89, 44}},
       {"the view in a hole", {Box(-90, -90, 900, 900), Box(-9, -9, 300, 300)}, {}},
       {"out of view", {Box(300, 0, 500, 100)}, {}},
       {"two arms joined outside",
-       {{{10, 50}, {10, -50}, {190, -50}, {190, 50}, {130, 50}, {130, -9}, {50, -9}, {50, 50}, {10, 50}}},
+       {{{10, 50},
+         {10, -50},
+         {190, -50},
+         {190, 50},
+         {130, 50},
+         {130, -9},
+         {50, -9},
+         {50, 50},
+         {10, 50}}},
        POINT{150, 20}},
       {"embracing the view",
-       {{{-9, -9}, {300, -9}, {300, 200}, {-9, 200}, {-9, 99}, {199, 99}, {199, 0}, {-9, 0}, {-9, -9}}},
+       {{{-9, -9},
+         {300, -9},
+         {300, 200},
+         {-9, 200},
+         {-9, 99},
+         {199, 99},
+         {199, 0},
+         {-9, 0},
+         {-9, -9}}},
        {}},
       {"not closed", {{{10, 20}, {110, 20}, {110, 60}, {10, 60}}}, POINT{50, 35}},
       {"no area", {{}, {{5, 5}}, {{0, 0}, {199, 99}, {0, 0}}}, {}},
@@ -122,7 +141,8 @@ TEST(LabelRaster, AgreesWithAnExhaustiveSearchOnRingsThatCrossThemselves) {
     // Every other ring keeps to a coarse lattice, which makes equal scores common.
     const int pitch = trial % 2 ? 1 : 20;
     Ring ring(3 + random() % 12);
-    for (POINT& point : ring) point = {LONG(random() % 200) / pitch * pitch, LONG(random() % 100) / pitch * pitch};
+    for (POINT& point : ring)
+      point = {LONG(random() % 200) / pitch * pitch, LONG(random() % 100) / pitch * pitch};
     ring.push_back(ring.front());
     const SIZE size{LONG(1 + random() % 30), LONG(1 + random() % 12)};
     const std::optional<POINT> expected = FindAnchorExhaustively(ring, size);

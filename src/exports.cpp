@@ -5,6 +5,9 @@
 #include "geometry/points.h"
 #include "geometry/rectangle.h"
 #include "geometry/shape.h"
+#include "map/callouts/callouts.h"
+#include "map/fonts/font.h"
+#include "map/symbols/symbol.h"
 #include "platform/system/debug_output.h"
 #include "platform/system/module.h"
 #include "server/class_table.h"
@@ -16,8 +19,12 @@ namespace {
 
 // In the order of registration.
 using Classes = ClassTable<  //
+    CFont,                   //
+    CSymbol,                 //
     CPoint,                  //
     CRectangle,              //
+    CCallout,                //
+    CCallouts,               //
     CShape,                  //
     CPoints,                 //
     CCoordSystem             //

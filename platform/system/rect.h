@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "platform/system/saturate.h"
 #include "platform/system/types.h"
@@ -29,6 +30,16 @@ constexpr bool PtInRect(const RECT& rect, POINT point) {
   return IsRectEmpty(common) ? RECT{} : common;
 }
 
+[[nodiscard]] constexpr POINT OffsetPoint(POINT point, std::int64_t dx, std::int64_t dy) {
+  return {Saturate(point.x + dx), Saturate(point.y + dy)};
+}
+
+/// Reaches `dx` and `dy` to either side of a point.
+[[nodiscard]] constexpr RECT RectAround(POINT point, std::int64_t dx, std::int64_t dy) {
+  return {Saturate(point.x - dx), Saturate(point.y - dy), Saturate(point.x + dx),
+          Saturate(point.y + dy)};
+}
+
 [[nodiscard]] constexpr RECT OffsetRect(const RECT& rect, std::int64_t dx, std::int64_t dy) {
   return {Saturate(rect.left + dx), Saturate(rect.top + dy), Saturate(rect.right + dx),
           Saturate(rect.bottom + dy)};
@@ -43,6 +54,16 @@ constexpr bool PtInRect(const RECT& rect, POINT point) {
 [[nodiscard]] constexpr RECT NormalizeRect(const RECT& rect) {
   return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
           std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+}
+
+/// The least and the greatest of the points' coordinates; all zero for no points.
+[[nodiscard]] constexpr RECT BoundsOf(std::span<const POINT> points) {
+  RECT bounds = points.empty() ? RECT{} : RectAround(points.front(), 0, 0);
+  for (const auto [x, y] : points) {
+    bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
+              std::max(bounds.bottom, y)};
+  }
+  return bounds;
 }
 
 }  // namespace orvane

@@ -8,19 +8,6 @@
 #include "platform/system/rect.h"
 
 namespace orvane {
-namespace {
-
-/// All that rings through the points can fill.
-RECT BoundsOf(std::span<const POINT> points) {
-  RECT bounds{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const POINT point : points) {
-    bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y),
-              std::max(bounds.right, point.x), std::max(bounds.bottom, point.y)};
-  }
-  return bounds;
-}
-
-}  // namespace
 
 void PolygonFiller::Fill(std::span<const POINT> points, std::span<const LONG> counts,
                          const SpanPainter& painter) {

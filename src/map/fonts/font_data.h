@@ -38,6 +38,9 @@ class CFontData final : public RefCounted<> {
   /// The size of the upright text, with all its lines. An outline adds one pixel each way.
   SIZE MeasureText(const CDrawTarget& target, std::string_view text) const;
 
+  /// `MeasureText` for a font that is not selected.
+  SIZE Measure(const CDrawTarget& target, std::string_view text);
+
   /// Draws one line from its top left corner.
   void DrawText(const CDrawTarget& target, POINT corner, std::string_view text) const;
 

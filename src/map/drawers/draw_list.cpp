@@ -1,0 +1,62 @@
+#include "map/drawers/draw_list.h"
+
+#include <numeric>
+
+#include "platform/system/rect.h"
+
+namespace orvane {
+namespace {
+
+void DrawItem(const CDrawTarget& target, const CDrawer& drawer, ShapeType kind,
+              std::span<const POINT> points, std::span<const LONG> part_sizes) {
+  if (kind == mcLineShape) {
+    for (const LONG size : part_sizes) {
+      drawer.DrawPolyline(target, points.first(size));
+      points = points.subspan(size);
+    }
+  } else if (kind == mcPolygonShape) {
+    drawer.DrawPolyPolygon(target, points, part_sizes);
+  } else if (kind == kRectangleShape) {
+    drawer.DrawRectangle(target, BoundsOf(points));
+  } else if (kind == kEllipseShape && points.size() == 2) {
+    drawer.DrawEllipse(target, {points[0].x, points[0].y, points[1].x, points[1].y});
+  }
+}
+
+}  // namespace
+
+void CDrawList::Add(const CDeviceShape& shape, CDrawer& drawer) {
+  if (drawer.GetDrawLevel() == DrawPass::kMain || IsPointType(shape.GetKind())) return;
+  if (runs_.empty() || runs_.back().drawer != &drawer) {
+    runs_.push_back({&drawer, items_.size(), part_sizes_.size(), points_.size()});
+  }
+  const std::span<const POINT> points = shape.GetPointData();
+  const std::span<const LONG> part_sizes = shape.GetPartCounts();
+  points_.insert(points_.end(), points.begin(), points.end());
+  part_sizes_.insert(part_sizes_.end(), part_sizes.begin(), part_sizes.end());
+  items_.push_back({shape.GetKind(), static_cast<UINT>(part_sizes.size())});
+  ++runs_.back().item_count;
+}
+
+void CDrawList::Draw(const CDrawTarget& target) const {
+  for (const DrawPass pass : {DrawPass::kInner, DrawPass::kCenter}) {
+    for (const Run& run : runs_) {
+      if (run.drawer->GetDrawLevel() >= pass) DrawRun({target.dc, pass}, run);
+    }
+  }
+}
+
+void CDrawList::DrawRun(const CDrawTarget& target, const Run& run) const {
+  const ActiveDrawer active(target, run.drawer.get());
+  std::span<const LONG> sizes_left = std::span(part_sizes_).subspan(run.first_part);
+  std::span<const POINT> points_left = std::span(points_).subspan(run.first_point);
+  for (const Item& item : std::span(items_).subspan(run.first_item, run.item_count)) {
+    const std::span<const LONG> sizes = sizes_left.first(item.part_count);
+    const std::size_t point_count = std::accumulate(sizes.begin(), sizes.end(), std::size_t{0});
+    DrawItem(target, *run.drawer, item.kind, points_left.first(point_count), sizes);
+    sizes_left = sizes_left.subspan(sizes.size());
+    points_left = points_left.subspan(point_count);
+  }
+}
+
+}  // namespace orvane

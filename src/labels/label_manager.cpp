@@ -7,14 +7,15 @@
 namespace orvane {
 namespace {
 
-/// The resolver needs a bit for each pixel of the view, and the raster a step for each row.
+/// The resolver needs a bit for each pixel of the view.
 constexpr std::int64_t kMaxViewPixels = std::int64_t{1} << 31;
-constexpr std::int64_t kMaxViewSide = std::int64_t{1} << 24;
+
+/// Keeps the view far from the ends of the coordinates' range, where absurd labels come to lie.
+constexpr RECT kLabelSpace = InflateRect({}, 1 << 30, 1 << 30);
 
 RECT UsableView(const RECT& view) {
-  const bool usable = !IsRectEmpty(view) && std::max(Width(view), Height(view)) <= kMaxViewSide &&
-                      Width(view) * Height(view) <= kMaxViewPixels;
-  return usable ? view : RECT{};
+  const RECT usable = IntersectRect(view, kLabelSpace);
+  return Width(usable) * Height(usable) <= kMaxViewPixels ? usable : RECT{};
 }
 
 /// The same pixels, as a rectangle that includes its right and bottom borders.

@@ -44,14 +44,13 @@ bool CDrawContext::DrawFeatureLabel(const CDeviceShape& shape, std::string_view 
   const bool polygon = kind_ == mcPolygonShape;
   if (Submit(shape, size) ||
       (polygon && label_style_ == mcPolygonCenter && SubmitAtCentroid(shape, size))) {
-    Append(text, size, font, shield);
+    Append({std::string(text), size, {}, &font, shield});
   } else if (polygon && label_style_ == kPolygonCenterAlways) {
     // A shape without area has its centroid at the origin.
     if (const POINT centroid = shape.GetCentroid(); centroid != POINT{}) {
       const RECT box = BoxAround(centroid, size.cx / 2, size.cy / 2);
-      Entry& entry = Append(text, size, font, shield);
-      entry.record.position = {box.left, box.top};
-      entry.placed = true;
+      const LabelCandidate place = LabelCandidate::Upright({box.left, box.top}, size, margin_);
+      Append({std::string(text), size, place, &font, shield});
     }
   }
   return true;
@@ -63,21 +62,17 @@ CLabelList CDrawContext::FlushDeferredLabels() {
   const CLabelRegistry registry = manager_.EndLayer();
   texts_.clear();
 
-  std::vector<LabelRecord> records;
+  std::vector<LabelRecord> records = std::exchange(records_, {});
   int key = 0;
-  for (auto& [record, placed] : std::exchange(entries_, {})) {
-    if (const LabelCandidate* place = registry.Lookup(key++)) {
-      record.position = place->anchor;
-      record.angle = place->angle;
-      placed = true;
-    }
-    if (placed) records.push_back(std::move(record));
+  for (LabelRecord& record : records) {
+    if (const LabelCandidate* place = registry.Lookup(key++)) record.place = *place;
   }
+  std::erase_if(records, [](const LabelRecord& record) { return IsRectEmpty(record.place.rect); });
   return CLabelList(std::move(records));
 }
 
 void CDrawContext::StartBatchIfDue() {
-  if (entries_.empty() || entries_.size() % batch_size_ != 0) return;
+  if (records_.empty() || records_.size() % batch_size_ != 0) return;
   manager_.SolveBatch();
   manager_.BeginBatch(batch_size_);
 }
@@ -90,7 +85,7 @@ void CDrawContext::AvoidSymbol(const CDeviceShape& shape, SIZE symbol_size) {
 }
 
 bool CDrawContext::Submit(const CDeviceShape& shape, SIZE size) {
-  const int key = static_cast<int>(entries_.size());
+  const int key = static_cast<int>(records_.size());
   return manager_.AddFeatureLabel(CLabelItem(key, shape, size, offset_, forced_, mode_));
 }
 
@@ -108,11 +103,9 @@ bool CDrawContext::SubmitAtCentroid(const CDeviceShape& polygon, SIZE size) {
   return Submit(centroid_box_, size);
 }
 
-CDrawContext::Entry& CDrawContext::Append(std::string_view text, SIZE size, CFontData& font,
-                                          CDrawer* shield) {
-  texts_.emplace(text);
-  entries_.push_back({{.text = std::string(text), .size = size, .font = &font, .shield = shield}});
-  return entries_.back();
+void CDrawContext::Append(LabelRecord record) {
+  texts_.insert(record.text);
+  records_.push_back(std::move(record));
 }
 
 }  // namespace orvane

@@ -52,11 +52,6 @@ class CDrawContext final : private CLabelLayerInfo {
   CLabelList FlushDeferredLabels();
 
  private:
-  struct Entry {
-    LabelRecord record;
-    bool placed = false;
-  };
-
   struct TextHash : std::hash<std::string_view> {
     using is_transparent = void;
   };
@@ -68,7 +63,7 @@ class CDrawContext final : private CLabelLayerInfo {
   void AvoidSymbol(const CDeviceShape& shape, SIZE symbol_size);
   bool Submit(const CDeviceShape& shape, SIZE size);
   bool SubmitAtCentroid(const CDeviceShape& polygon, SIZE size);
-  Entry& Append(std::string_view text, SIZE size, CFontData& font, CDrawer* shield);
+  void Append(LabelRecord record);
 
   CLabelManager manager_;
   bool allow_duplicates_ = false;
@@ -81,7 +76,8 @@ class CDrawContext final : private CLabelLayerInfo {
   int margin_ = 0;
   int batch_size_ = 0;
   bool forced_ = false;
-  std::vector<Entry> entries_;  ///< A label's key is its index here.
+  /// A label's key is its index here. One that has no place yet has an empty rectangle.
+  std::vector<LabelRecord> records_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> texts_;
   CDeviceShape centroid_box_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/gdi/dc_state.h"
 #include "platform/system/rect.h"
 #include "platform/system/scope_exit.h"
 
@@ -34,12 +35,12 @@ void DrawShield(const CDrawTarget& target, const LabelRecord& label) {
   const ScopeExit restore_size([&shield, size = shield.GetSize()] { shield.SetSize(size); });
   shield.SetSize(label.size);
   const ActiveDrawer active(target, &shield);
-  shield.DrawPoint(target, {Saturate(std::int64_t{label.position.x} + label.size.cx / 2),
-                            Saturate(std::int64_t{label.position.y} + label.size.cy / 2)});
+  shield.DrawPoint(target, {Saturate(std::int64_t{label.place.anchor.x} + label.size.cx / 2),
+                            Saturate(std::int64_t{label.place.anchor.y} + label.size.cy / 2)});
 }
 
 void DrawCaption(const CDrawTarget& target, const LabelRecord& label) {
-  RECT box = OffsetRect({0, 0, label.size.cx, label.size.cy}, label.position.x, label.position.y);
+  RECT box = OffsetRect({0, 0, label.size.cx, label.size.cy}, label.place.anchor.x, label.place.anchor.y);
   if (label.shield) {
     const SIZE text = label.font->MeasureText(target, label.text);
     const POINT inset{(label.size.cx - text.cx) / 2, (label.size.cy - text.cy) / 2};
@@ -53,14 +54,26 @@ void DrawCaption(const CDrawTarget& target, const LabelRecord& label) {
   }
 }
 
+/// The corner and the glyphs of a turned text are each rounded to whole pixels, which can push a
+/// stray pixel past the margin. That pixel is left out.
+void DrawTurnedCaption(const CDrawTarget& target, const LabelRecord& label) {
+  const SavedDC saved(target.dc);
+  IntersectClipRect(target.dc, label.place.rect);
+  DrawCaption(target, label);
+}
+
 }  // namespace
 
 void CLabelList::Draw(const CDrawTarget& target) const {
   TurnedFont font(target);
   for (const LabelRecord& label : records_) {
-    font.Switch(*label.font, label.angle);
+    font.Switch(*label.font, label.place.angle);
     if (label.shield) DrawShield(target, label);
-    DrawCaption(target, label);
+    if (label.place.angle == 0) {
+      DrawCaption(target, label);
+    } else {
+      DrawTurnedCaption(target, label);
+    }
   }
 }
 

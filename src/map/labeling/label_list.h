@@ -4,18 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "labels/label_candidates.h"
 #include "map/drawers/drawer.h"
 #include "map/fonts/font_data.h"
 #include "platform/com/com_ptr.h"
 
 namespace orvane {
 
-/// A label that has found its place.
+/// One label to draw.
 struct LabelRecord {
   std::string text;  ///< May have several lines.
-  POINT position;    ///< The top left corner of its box, which turns with the text.
   SIZE size;
-  int angle = 0;  ///< Tenths of a degree, counter-clockwise on the screen.
+  LabelCandidate place;
   ComPtr<CFontData> font;
   ComPtr<CDrawer> shield;  ///< Null for a bare text.
 };

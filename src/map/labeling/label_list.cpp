@@ -40,7 +40,8 @@ void DrawShield(const CDrawTarget& target, const LabelRecord& label) {
 }
 
 void DrawCaption(const CDrawTarget& target, const LabelRecord& label) {
-  RECT box = OffsetRect({0, 0, label.size.cx, label.size.cy}, label.place.anchor.x, label.place.anchor.y);
+  RECT box =
+      OffsetRect({0, 0, label.size.cx, label.size.cy}, label.place.anchor.x, label.place.anchor.y);
   if (label.shield) {
     const SIZE text = label.font->MeasureText(target, label.text);
     const POINT inset{(label.size.cx - text.cx) / 2, (label.size.cy - text.cy) / 2};

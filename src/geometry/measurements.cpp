@@ -50,6 +50,7 @@ DPoint PointAlongLine(std::span<const DPoint> line, double distance) {
 
 std::optional<DPoint> LineMidpoint(const IGeometry& lines) {
   const double half = GetShapeLength(lines) / 2;
+  if (!std::isfinite(half)) return std::nullopt;
   double walked = 0;
   for (UINT part = 0; part < lines.GetPartCount(); ++part) {
     const std::span<const DPoint> line = lines.Part(part);
@@ -103,7 +104,8 @@ double GetShapeArea(const IGeometry& geometry) {
 
 std::optional<DPoint> GetShapeCentroid(const IGeometry& geometry) {
   const std::optional<DPoint> centroid = CentroidByType(geometry);
-  return centroid && !std::isnan(centroid->x) && !std::isnan(centroid->y) ? centroid : std::nullopt;
+  const bool is_somewhere = centroid && std::isfinite(centroid->x) && std::isfinite(centroid->y);
+  return is_somewhere ? centroid : std::nullopt;
 }
 
 }  // namespace orvane

@@ -1,0 +1,36 @@
+// Replaces the allocation functions of the whole program, which is why this is not among the aids
+// that every test program links.
+
+#include "tests/geometry/allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t bytes_allocated = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  bytes_allocated += size;
+  return std::malloc(size > 0 ? size : 1);
+}
+
+void* operator new(std::size_t size) {
+  if (void* block = operator new(size, std::nothrow)) return block;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace orvane::test {
+
+std::size_t BytesAllocatedBy(const std::function<void()>& action) {
+  const std::size_t before = bytes_allocated;
+  action();
+  return bytes_allocated - before;
+}
+
+}  // namespace orvane::test

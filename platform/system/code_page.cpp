@@ -19,10 +19,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-bool IsAscii(const auto& text) {
-  return std::ranges::all_of(text, [](auto c) { return (c & ~0x7F) == 0; });
-}
-
 char16_t FromWindows1252(unsigned char byte) {
   constexpr std::u16string_view kFrom128 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
   static_assert(kFrom128.size() == 32);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -28,6 +29,10 @@ struct DRect {
   friend constexpr bool operator==(const DRect&, const DRect&) = default;
 
   constexpr bool IsEmpty() const { return left > right || top < bottom; }
+  bool IsFinite() const {
+    return std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+           std::isfinite(bottom);
+  }
   constexpr double Width() const { return right - left; }
   constexpr double Height() const { return top - bottom; }
   constexpr DPoint Center() const { return {(left + right) * 0.5, (top + bottom) * 0.5}; }

@@ -6,6 +6,13 @@ CPointSetGeometry::CPointSetGeometry(const IGeometry& source) : type_(source.Get
   for (UINT part = 0; part < source.GetPartCount(); ++part) AddPart(source.Part(part));
 }
 
+void CPointSetGeometry::Reset(ShapeType type) {
+  type_ = type;
+  extent_.SetEmpty();
+  points_.clear();
+  starts_.clear();
+}
+
 void CPointSetGeometry::AddPart(std::span<const DPoint> points) {
   starts_.push_back(static_cast<UINT>(points_.size()));
   points_.insert(points_.end(), points.begin(), points.end());

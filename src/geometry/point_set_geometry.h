@@ -15,6 +15,9 @@ class CPointSetGeometry final : public RefCounted<IGeometry> {
   /// A copy of any geometry.
   explicit CPointSetGeometry(const IGeometry& source);
 
+  /// Leaves no parts, and keeps the storage.
+  void Reset(ShapeType type);
+
   /// Begins a part, with these points or none.
   void AddPart(std::span<const DPoint> points = {});
 

@@ -2,28 +2,7 @@
 
 #include <numeric>
 
-#include "platform/system/rect.h"
-
 namespace orvane {
-namespace {
-
-void DrawItem(const CDrawTarget& target, const CDrawer& drawer, ShapeType kind,
-              std::span<const POINT> points, std::span<const LONG> part_sizes) {
-  if (kind == mcLineShape) {
-    for (const LONG size : part_sizes) {
-      drawer.DrawPolyline(target, points.first(size));
-      points = points.subspan(size);
-    }
-  } else if (kind == mcPolygonShape) {
-    drawer.DrawPolyPolygon(target, points, part_sizes);
-  } else if (kind == kRectangleShape) {
-    drawer.DrawRectangle(target, BoundsOf(points));
-  } else if (kind == kEllipseShape && points.size() == 2) {
-    drawer.DrawEllipse(target, {points[0].x, points[0].y, points[1].x, points[1].y});
-  }
-}
-
-}  // namespace
 
 void CDrawList::Add(const CDeviceShape& shape, CDrawer& drawer) {
   if (drawer.GetDrawLevel() == DrawPass::kMain || IsPointType(shape.GetKind())) return;
@@ -53,7 +32,7 @@ void CDrawList::DrawRun(const CDrawTarget& target, const Run& run) const {
   for (const Item& item : std::span(items_).subspan(run.first_item, run.item_count)) {
     const std::span<const LONG> sizes = sizes_left.first(item.part_count);
     const std::size_t point_count = std::accumulate(sizes.begin(), sizes.end(), std::size_t{0});
-    DrawItem(target, *run.drawer, item.kind, points_left.first(point_count), sizes);
+    run.drawer->DrawShape(target, item.kind, points_left.first(point_count), sizes);
     sizes_left = sizes_left.subspan(sizes.size());
     points_left = points_left.subspan(point_count);
   }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "geometry/device_shape.h"
 #include "map/drawers/draw_target.h"
 #include "platform/system/types.h"
 #include "server/ref_counted.h"
@@ -43,6 +44,11 @@ class CDrawer : public RefCounted<> {
 
   virtual void DrawEllipse(const CDrawTarget& target, const RECT& box) const;
   virtual void DrawRectangle(const CDrawTarget& target, const RECT& rect) const;
+
+  /// Draws a shape of any kind with the operation that suits it. Its parts lie one after the other
+  /// in `points`, with `counts` points each.
+  void DrawShape(const CDrawTarget& target, ShapeType kind, std::span<const POINT> points,
+                 std::span<const LONG> counts) const;
 
  protected:
   explicit CDrawer(LONG size) : size_{size, size} {}

@@ -14,7 +14,8 @@ struct CDrawParams {
   DRect view_extent;
   const CMapView* view = nullptr;
   CRecordStyleSource* style_source = nullptr;  ///< That of the layer being drawn.
-  bool draw_features = true;                   ///< Without it a layer only collects its labels.
+  bool draw_features = true;
+  bool collect_labels = true;
   COLORREF back_color = 0;
   CCoordSystemData* coord_system = nullptr;  ///< The map's, when it has one.
 };

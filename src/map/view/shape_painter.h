@@ -1,11 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "geometry/device_shape.h"
 #include "geometry/geometry.h"
+#include "geometry/poly_clipper.h"
 #include "map/drawers/drawer.h"
-#include "map/view/pixel_run.h"
+#include "map/view/part_converter.h"
 
 namespace orvane {
 
@@ -15,7 +14,7 @@ class CShapePainter {
  public:
   CShapePainter(const CDrawTarget& target, const RECT& device_rect,
                 const DeviceTransform& transform)
-      : target_(target), device_rect_(device_rect), transform_(transform) {}
+      : target_(target), device_rect_(device_rect), transform_(transform), converter_(transform) {}
 
   /// Draws with a drawer that has begun, or without one only converts. `clip` may be false for a
   /// shape that is known to lie on the canvas. Gives the shape in pixels, good until the next call.
@@ -23,13 +22,16 @@ class CShapePainter {
   const CDeviceShape& DrawShape(const IGeometry& shape, CDrawer* drawer, bool clip);
 
  private:
-  std::span<const POINT> LinePoints(std::span<const DPoint> part, const RECT* clip_rect);
-  std::span<const POINT> RingPoints(std::span<const DPoint> part, const RECT* clip_rect);
+  void AddPart(std::span<const DPoint> points, bool clip);
+  void AddLine(std::span<const DPoint> points, bool clip);
+  void AddRing(std::span<const DPoint> points, bool clip);
 
-  const CDrawTarget& target_;
-  RECT device_rect_;
-  DeviceTransform transform_;
-  CDeviceShape device_shape_;
+  const CDrawTarget target_;
+  const RECT device_rect_;
+  const DeviceTransform transform_;
+  CPartConverter converter_;
+  CPolyClipper clipper_;
+  CDeviceShape shape_;
 };
 
 }  // namespace orvane

@@ -1,0 +1,198 @@
+#include "map/view/map_view.h"
+
+#include "geometry/units.h"
+#include "platform/system/rect.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kInchesPerMetre = 39.3701;
+constexpr double kWidestZoom = 20;  // Times the full extent.
+constexpr double kMarginPixels = 2;
+
+/// A pixel smaller than this share of its coordinates is lost in their rounding.
+constexpr double kFinestPixel = 0x1p-48;
+
+DRect CenteredOn(DRect extent, DPoint center) {
+  const DPoint old = extent.Center();
+  extent.Offset(center.x - old.x, center.y - old.y);
+  return extent;
+}
+
+}  // namespace
+
+DPoint CMapView::DevicePointToMap(POINT pixel) const {
+  const double scale = transform_.scale.x;
+  if (scale == 0) return {};
+  return {(pixel.x - transform_.origin.x) / scale, (transform_.origin.y - pixel.y) / scale};
+}
+
+double CMapView::GetPixelSize() const {
+  return extent_.IsEmpty() ? 0 : 1 / ComputeScale(extent_).scale;
+}
+
+void CMapView::SetDeviceRect(const RECT& device, const DRect& full) {
+  device_ = device;
+  full_ = full;
+  extent_.SetEmpty();
+  transform_ = {.scale = {0, 0}};
+  SetViewExtent(full_);
+}
+
+void CMapView::Resize(const RECT& device) {
+  device_ = device;
+  SetViewExtent(extent_);
+}
+
+void CMapView::SetViewExtent(const DRect& wanted) {
+  if (IsRectEmpty(device_) || full_.IsEmpty() || !wanted.IsFinite()) return;
+  DRect extent = wanted.IsEmpty() ? full_ : wanted;
+  LimitZoomOut(extent);
+  LimitExtent(extent);
+  FitToCanvas(extent);
+  LimitExtent(extent);
+
+  const double scale = ComputeScale(extent).scale;
+  if (!extent.IsFinite() || !std::isnormal(scale) || scale < 0) return;
+  extent_ = extent;
+  transform_ = {.scale = {scale, -scale},
+                .origin = {std::trunc(-(scale * extent.left)),
+                           std::trunc(extent.bottom * scale) + DeviceHeight()}};
+}
+
+void CMapView::CenterAt(DPoint center) { SetViewExtent(CenteredOn(extent_, center)); }
+
+void CMapView::ZoomIn(DPoint center) {
+  DRect half = extent_;
+  half.Inflate(-0.25 * half.Width(), -0.25 * half.Height());
+  SetViewExtent(CenteredOn(half, center));
+}
+
+void CMapView::ZoomOut(DPoint center) {
+  DRect twice = extent_;
+  twice.Inflate(0.5 * twice.Width(), 0.5 * twice.Height());
+  SetViewExtent(CenteredOn(twice, center));
+  if (extent_.left < full_.left && extent_.right > full_.right && extent_.top > full_.top &&
+      extent_.bottom < full_.bottom) {
+    SetViewExtent(full_);
+  }
+}
+
+void CMapView::ZoomScale(DPoint center, double scale) {
+  SetMapScale(scale);
+  CenterAt(center);
+}
+
+double CMapView::GetMapScale() const {
+  if (extent_.Height() == 0) return 0;
+  return CalculateScale(extent_.Width(), unit_, Saturate(Width(device_)));
+}
+
+void CMapView::SetMapScale(double scale) {
+  const double pixels_per_unit = PixelsPerUnit(unit_);
+  if (!(scale > 0 && pixels_per_unit > 0)) return;
+  const DPoint center = extent_.Center();
+  const double half = DeviceWidth() * scale / pixels_per_unit * 0.5;
+  SetViewExtent({center.x - half, center.y, center.x + half, center.y});
+}
+
+double CMapView::CalculateScale(double map_width, MeasureUnit unit, LONG pixels) const {
+  const double pixels_per_unit = PixelsPerUnit(unit);
+  if (!(map_width > 0 && pixels > 0 && pixels_per_unit > 0)) return 0;
+  return std::floor(map_width / (pixels / pixels_per_unit) + 0.5);
+}
+
+double CMapView::ConvertDistance(double distance, MeasureUnit from, MeasureUnit to) const {
+  return ConvertUnits(distance, from, to, extent_.Center());
+}
+
+void CMapView::SetDpi(LONG dpi) {
+  if (dpi > 0) dpi_ = dpi;
+}
+
+void CMapView::SetSmallestPixelSize(double size) {
+  if (smallest_pixel_ > 0) smallest_pixel_ = size;
+}
+
+/// At the scale 1:1.
+double CMapView::PixelsPerUnit(MeasureUnit unit) const {
+  return dpi_ * (GetUnitFactorAt(unit, extent_.Center()) * kInchesPerMetre);
+}
+
+CMapView::Fit CMapView::ComputeScale(const DRect& extent) const {
+  // Without the magnitude, a side that rounding has left just below zero would decide.
+  const double across = DeviceWidth() / std::abs(extent.Width());
+  const double down = DeviceHeight() / std::abs(extent.Height());
+  return across < down ? Fit{across, true} : Fit{down, false};
+}
+
+// Below, a side is moved once more by what rounding has left over: the next step compares exactly.
+
+void CMapView::FitToCanvas(DRect& extent) const {
+  const auto [scale, width_limited] = ComputeScale(extent);
+  if (width_limited) {
+    const double height = DeviceHeight() / scale;
+    extent.Inflate(0, (height - extent.Height()) * 0.5);
+    extent.top += height - extent.Height();
+  } else {
+    const double width = DeviceWidth() / scale;
+    extent.Inflate((width - extent.Width()) * 0.5, 0);
+    extent.right += width - extent.Width();
+  }
+}
+
+void CMapView::LimitZoomOut(DRect& extent) const {
+  if (extent.Width() / full_.Width() > kWidestZoom) {
+    extent.Inflate((full_.Width() - extent.Width()) * 0.5, 0);
+    extent.left += full_.Width() - extent.Width();
+  }
+  if (extent.Height() / full_.Height() > kWidestZoom) {
+    extent.Inflate(0, (full_.Height() - extent.Height()) * 0.5);
+    extent.top += full_.Height() - extent.Height();
+  }
+}
+
+void CMapView::LimitExtent(DRect& extent) const {
+  AddMargin(extent);
+  const bool wider = full_.Width() < extent.Width(), taller = full_.Height() < extent.Height();
+  const DPoint center = extent.Center(), full_center = full_.Center();
+  extent =
+      CenteredOn(extent, {wider ? full_center.x : center.x, taller ? full_center.y : center.y});
+  if (wider && taller) return;
+  LimitZoomIn(extent);
+  LimitPanning(extent, !wider, !taller);
+}
+
+void CMapView::AddMargin(DRect& extent) const {
+  const bool full_height = extent.Height() == full_.Height();
+  if (extent.Width() != full_.Width() && !full_height) return;
+  const auto [scale, width_limited] = ComputeScale(extent);
+  const double margin = kMarginPixels * (1 / scale);
+  if (width_limited && extent.Width() <= full_.Width()) extent.Inflate(margin, 0);
+  if (!width_limited && full_height) extent.Inflate(0, margin);
+}
+
+void CMapView::LimitZoomIn(DRect& extent) const {
+  const DPoint center = extent.Center();
+  const double magnitude = std::max({std::abs(center.x), std::abs(center.y), 1.0});
+  const double smallest = std::max(magnitude * kFinestPixel, smallest_pixel_);
+  const auto [scale, width_limited] = ComputeScale(extent);
+  if (1 / scale >= smallest) return;
+  if (width_limited) {
+    extent.Inflate((DeviceWidth() * smallest - extent.Width()) * 0.5 + smallest, 0);
+  } else {
+    extent.Inflate(0, (DeviceHeight() * smallest - extent.Height()) * 0.5 + smallest);
+  }
+}
+
+void CMapView::LimitPanning(DRect& extent, bool horizontally, bool vertically) const {
+  DRect limit = full_;
+  const double margin = kMarginPixels / ComputeScale(extent).scale;
+  limit.Inflate(margin, margin);
+  if (horizontally && extent.right > limit.right) extent.Offset(limit.right - extent.right, 0);
+  if (horizontally && extent.left < limit.left) extent.Offset(limit.left - extent.left, 0);
+  if (vertically && extent.top > limit.top) extent.Offset(0, limit.top - extent.top);
+  if (vertically && extent.bottom < limit.bottom) extent.Offset(0, limit.bottom - extent.bottom);
+}
+
+}  // namespace orvane

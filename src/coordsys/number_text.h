@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/system/ascii.h"
+#include "platform/system/saturate.h"
 
 // Numbers in definitions are read and written with a point, whatever the locale.
 
@@ -18,6 +19,19 @@ inline double ParseNumber(std::string_view text) {
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
+}
+
+/// The sign and the digits that the text begins with.
+inline std::string_view WholeNumberPrefix(std::string_view text) {
+  text = TrimSpace(text);
+  std::size_t end = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  while (end < text.size() && IsAsciiDigit(text[end])) ++end;
+  return text.substr(0, end);
+}
+
+/// The whole number that the text begins with, or the nearest that fits; 0 when there is none.
+inline LONG ParseInteger(std::string_view text) {
+  return Saturate(ParseNumber(WholeNumberPrefix(text)));
 }
 
 /// `style` is a `std::chars_format`, and a precision unless the shortest exact text is wanted.

@@ -24,6 +24,9 @@ class CRecordTable : public CDataSourceBase {
 
   virtual int GetRecordCount() const = 0;
 
+  /// True of a source that has lost its records to `Close` but still counts them.
+  virtual bool IsClosed() const { return false; }
+
   /// Fills the cursor's shape record. False from a source that keeps geometry objects instead.
   virtual bool ReadShape(int /*index*/, CShapeRecord& /*shape*/) { return false; }
   virtual ComPtr<IGeometry> GetShapeObject(int /*index*/) { return nullptr; }
@@ -37,7 +40,8 @@ class CRecordTable : public CDataSourceBase {
   /// One bit to a record, set for those that may meet the box. Nothing without a usable index.
   virtual std::optional<CBitArray> SearchIndex(const DRect& /*box*/) { return std::nullopt; }
 
-  ComPtr<CTableCursor> MakeCursor(const DRect& box);
+  /// Over the records that may meet the box; over all when there is none.
+  ComPtr<CTableCursor> MakeCursor(std::optional<DRect> box);
 };
 
 }  // namespace orvane

@@ -58,6 +58,8 @@ CFile::~CFile() {
 
 std::uint64_t CFile::GetLength() const { return StatusOf(descriptor_).st_size; }
 
+std::int64_t CFile::GetLastWriteTime() const { return StatusOf(descriptor_).st_mtime; }
+
 std::size_t CFile::ReadAt(std::uint64_t position, std::span<BYTE> buffer) const {
   std::size_t done = 0;
   while (done < buffer.size()) {

@@ -24,6 +24,9 @@ class CFile {
 
   std::uint64_t GetLength() const;
 
+  /// In whole seconds since 1970.
+  std::int64_t GetLastWriteTime() const;
+
   /// Fills the buffer from a position; fewer bytes only at the end of the file.
   std::size_t ReadAt(std::uint64_t position, std::span<BYTE> buffer) const;
 

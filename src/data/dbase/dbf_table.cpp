@@ -1,0 +1,22 @@
+#include "data/dbase/dbf_table.h"
+
+#include <utility>
+
+namespace orvane {
+
+CDbfTable::CDbfTable(std::string_view path)
+    : file_(CFile::Open(path)),
+      layout_(MakeRef<DbfLayout>(file_)),
+      record_(MakeRef<CDbfRecord>(layout_)) {}
+
+ComPtr<CRecord> CDbfTable::GetRecord(int index) {
+  if (index < 0 || std::cmp_greater_equal(index, layout_->record_count)) return nullptr;
+  if (!record_->Holds(index)) {
+    if (record_->IsShared()) record_ = MakeRef<CDbfRecord>(layout_);
+    file_.Seek(layout_->first_record + layout_->record_length() * index);
+    record_->Load(index, file_.Take(layout_->record_length()));
+  }
+  return record_;
+}
+
+}  // namespace orvane

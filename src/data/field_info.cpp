@@ -1,0 +1,22 @@
+#include "data/field_info.h"
+
+#include "platform/system/ascii.h"
+#include "platform/system/code_page.h"
+
+namespace orvane {
+
+std::optional<int> FindFieldIndex(const CFieldInfo& fields, std::string_view name) {
+  const int count = fields.GetFieldCount();
+  std::string candidate;
+  for (int field = 0; field < count && fields.GetFieldName(field, candidate); ++field) {
+    if (AnsiEqualsIgnoringCase(candidate, name)) return field;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> FindFieldOrFeatureId(const CFieldInfo& fields, std::string_view name) {
+  const std::optional<int> field = FindFieldIndex(fields, name);
+  return !field && EqualsIgnoringCase(name, "FEATUREID") ? kFeatureIdField : field;
+}
+
+}  // namespace orvane

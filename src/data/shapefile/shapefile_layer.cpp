@@ -1,0 +1,85 @@
+#include "data/shapefile/shapefile_layer.h"
+
+#include "data/shapefile/shapefile_header.h"
+#include "geometry/shape_record.h"
+#include "platform/com/guard.h"
+#include "platform/system/saturate.h"
+#include "server/paths.h"
+
+namespace orvane {
+namespace {
+
+/// The record's number and the length of its content.
+constexpr std::size_t kRecordHeaderSize = 8;
+
+int CountRecords(const CBufferedFile& shx) {
+  if (shx.GetLength() < sizeof(ShapefileHeader)) return 0;
+  return Saturate((shx.GetLength() - sizeof(ShapefileHeader)) / sizeof(ShapefileIndexEntry));
+}
+
+}  // namespace
+
+CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index) : shp_(CFile::Open(path)) {
+  ReadHeader();
+  shx_.emplace(CFile::Open(CompanionPath(path, ".shx")));
+  record_count_ = CountRecords(*shx_);
+  OpenCompanions(path, use_index);
+}
+
+void CShapefileLayer::ReadHeader() {
+  const auto header = shp_->ReadValue<ShapefileHeader>();
+  if (header.file_code != ShapefileHeader::kFileCode) throw CArchiveException();
+  shape_type_ = ShpTypeToShapeType(header.shape_code);
+  extent_ = BoundingBoxToDRect(BoundingBox(header.box));
+}
+
+void CShapefileLayer::OpenCompanions(std::string_view path, bool use_index) {
+  dbf_ = TryOr(std::nullopt, [&] { return std::optional<CDbfTable>(CompanionPath(path, ".dbf")); });
+  if (!dbf_) return;
+  if (use_index) index_ = CStxIndexReader::Open(path, kShapefileIndexExtension, record_count_);
+  LoadCoordSystem(CompanionPath(path, ".prj"));
+}
+
+const CFieldInfo& CShapefileLayer::GetFieldInfo() const {
+  static const CFieldList kNoFields;
+  return dbf_ ? dbf_->GetFieldInfo() : kNoFields;
+}
+
+void CShapefileLayer::Close() {
+  shp_.reset();
+  shx_.reset();
+  dbf_.reset();
+  index_.reset();
+}
+
+bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
+  shape.LoadRecord(SeekRecord(index));
+  return true;
+}
+
+std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
+  CBufferedFile& record = SeekRecord(index);
+  record.Take(kRecordHeaderSize);  // Not skipped: reading the shape finds it in the window then.
+  const ShapeType type = ShpTypeToShapeType(record.ReadValue<LONG>());
+  if (type == kNullShape) return std::nullopt;
+  if (type != mcPointShape) return BoundingBoxToDRect(record.ReadValue<BoundingBox>());
+  const auto [x, y] = record.ReadValue<DPoint>();
+  return DRect{x, y, x, y};
+}
+
+std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
+  return index_ ? index_->Search(box) : std::nullopt;
+}
+
+CBufferedFile& CShapefileLayer::SeekRecord(int index) {
+  shx_.value().Seek(sizeof(ShapefileHeader) + sizeof(ShapefileIndexEntry) * index);
+  const auto entry = shx_->ReadValue<ShapefileIndexEntry>();
+  shp_->Seek(kShapefileWordSize * ByteSwap(entry.big_endian_offset));
+  return *shp_;
+}
+
+ComPtr<CDataSourceBase> OpenShapefile(std::string_view path) {
+  return TryOr(nullptr, [&] { return MakeRef<CShapefileLayer>(path, /*use_index=*/true); });
+}
+
+}  // namespace orvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "data/dbase/dbf_table.h"
+#include "data/index/stx_index_reader.h"
+#include "data/record_table.h"
+
+namespace orvane {
+
+/// The data source over an ESRI shapefile. Opening it reads the headers and none of the records.
+class CShapefileLayer final : public CRecordTable {
+ public:
+  /// Throws unless the ".shp" and ".shx" files open. Without a readable ".dbf" the source has no
+  /// fields, and neither index nor coordinate system.
+  CShapefileLayer(std::string_view path, bool use_index);
+
+  SourceKind GetSourceKind() const override { return SourceKind::kShapefile; }
+  ShapeType GetShapeType() const override { return shape_type_; }
+  DRect GetExtent() const override { return extent_; }
+  const CFieldInfo& GetFieldInfo() const override;
+  void Close() override;
+
+  int GetRecordCount() const override { return record_count_; }
+  bool IsClosed() const override { return !shp_; }
+  bool ReadShape(int index, CShapeRecord& shape) override;
+  ComPtr<CRecord> GetRecord(int index) override { return dbf_ ? dbf_->GetRecord(index) : nullptr; }
+  std::optional<DRect> GetRecordExtent(int index) override;
+
+ private:
+  std::optional<CBitArray> SearchIndex(const DRect& box) override;
+
+  void ReadHeader();
+  void OpenCompanions(std::string_view path, bool use_index);
+
+  /// The geometry file, at the start of the record.
+  CBufferedFile& SeekRecord(int index);
+
+  std::optional<CBufferedFile> shp_;
+  std::optional<CBufferedFile> shx_;
+  std::optional<CDbfTable> dbf_;
+  std::optional<CStxIndexReader> index_;
+  ShapeType shape_type_ = kNullShape;
+  DRect extent_;
+  int record_count_ = 0;
+};
+
+/// Null when the path does not name a shapefile.
+ComPtr<CDataSourceBase> OpenShapefile(std::string_view path);
+
+}  // namespace orvane

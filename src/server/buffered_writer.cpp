@@ -1,0 +1,41 @@
+#include "server/buffered_writer.h"
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+}  // namespace
+
+CBufferedWriter::CBufferedWriter(std::string_view destination)
+    : pending_(destination), file_(CFile::Create(pending_.path())) {}
+
+void CBufferedWriter::Write(std::span<const BYTE> bytes) {
+  if (buffer_.size() >= kBlockSize) Flush();
+  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+}
+
+void CBufferedWriter::Overwrite(std::uint64_t position, std::span<const BYTE> bytes) {
+  if (position >= flushed_) {
+    std::ranges::copy(bytes, &buffer_[position - flushed_]);
+    return;
+  }
+  file_.Seek(position);
+  file_.Write(bytes);
+  file_.Seek(flushed_);
+}
+
+void CBufferedWriter::Close() {
+  Flush();
+  file_.Close();
+}
+
+void CBufferedWriter::Flush() {
+  file_.Write(buffer_);
+  flushed_ += buffer_.size();
+  buffer_.clear();
+}
+
+}  // namespace orvane

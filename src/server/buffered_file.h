@@ -30,10 +30,15 @@ class CBufferedFile final : public CDataStream {
 
   /// The next bytes, at most a window of them, not copied and valid until the next read. Throws
   /// `CArchiveException` when the file ends too early.
-  std::span<const BYTE> Take(std::size_t count) {
+  std::span<const BYTE> Peek(std::size_t count) {
     if (Buffered().size() < count && Refill(count) < count) throw CArchiveException();
-    const std::span<const BYTE> bytes(Buffered().data(), count);
-    position_ += count;
+    return Buffered().first(count);
+  }
+
+  /// As `Peek`, and moves past them.
+  std::span<const BYTE> Take(std::size_t count) {
+    const std::span<const BYTE> bytes = Peek(count);
+    Skip(count);
     return bytes;
   }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/search_steps.h"
-#include "geometry/distance.h"
+#include "geometry/distances.h"
 #include "platform/com/guard.h"
 #include "server/exceptions.h"
 

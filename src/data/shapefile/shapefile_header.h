@@ -11,6 +11,9 @@ namespace orvane {
 /// Lengths and offsets in a shapefile count 16-bit words.
 inline constexpr std::uint64_t kShapefileWordSize = 2;
 
+/// What a record holds before its content: its number and the content's length.
+inline constexpr std::size_t kShpRecordHeaderSize = 8;
+
 #pragma pack(push, 4)
 
 /// The first bytes of both the ".shp" and the ".shx" file.

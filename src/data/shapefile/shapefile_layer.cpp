@@ -2,15 +2,13 @@
 
 #include "data/shapefile/shapefile_header.h"
 #include "geometry/shape_record.h"
+#include "geometry/shape_type_code.h"
 #include "platform/com/guard.h"
 #include "platform/system/saturate.h"
 #include "server/paths.h"
 
 namespace orvane {
 namespace {
-
-/// The record's number and the length of its content.
-constexpr std::size_t kRecordHeaderSize = 8;
 
 int CountRecords(const CBufferedFile& shx) {
   if (shx.GetLength() < sizeof(ShapefileHeader)) return 0;
@@ -53,13 +51,19 @@ void CShapefileLayer::Close() {
 }
 
 bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
-  shape.LoadRecord(SeekRecord(index));
+  CBufferedFile& file = SeekRecord(index);
+  const std::size_t size = CShapeRecord::RecordSize(file.Peek(CShapeRecord::kHeaderSize));
+  if (size <= CBufferedFile::kLargestWindow) {
+    shape.LoadRecord(file.Take(size));
+  } else {
+    shape.LoadRecord(file);
+  }
   return true;
 }
 
 std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
   CBufferedFile& record = SeekRecord(index);
-  record.Take(kRecordHeaderSize);  // Not skipped: reading the shape finds it in the window then.
+  record.Take(kShpRecordHeaderSize);  // Not skipped: reading the shape finds it in the window then.
   const ShapeType type = ShpTypeToShapeType(record.ReadValue<LONG>());
   if (type == kNullShape) return std::nullopt;
   if (type != mcPointShape) return BoundingBoxToDRect(record.ReadValue<BoundingBox>());

@@ -1,0 +1,83 @@
+#include "data/export/dbf_writer.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/com/exact_number.h"
+#include "platform/com/variant_change_type.h"
+#include "platform/system/code_page.h"
+#include "platform/system/path.h"
+#include "server/exceptions.h"
+#include "server/file.h"
+#include "server/paths.h"
+
+namespace orvane {
+namespace {
+
+DBFFieldType ToDbfType(FieldType type) {
+  Require(type >= mcChar && type <= mcDate);
+  return type == mcInteger ? FTInteger : type == mcDouble ? FTDouble : FTString;
+}
+
+/// As much of the text as fits, without half a UTF-8 character at its end.
+std::string_view CutText(std::string_view text, std::size_t width) {
+  if (text.size() <= width) return text;
+  if (AnsiToUtf8(text) == text) {
+    while (width > 0 && (text[width] & 0xC0) == 0x80) --width;
+  }
+  return text.substr(0, width);
+}
+
+}  // namespace
+
+// Texts are written as their source holds them, so the table claims no code page.
+CDbfWriter::CDbfWriter(std::string_view path)
+    : pending_(CompanionPath(path, ".dbf")),
+      table_(Require(DBFCreateEx(NativePath(pending_.path()).c_str(), nullptr))) {}
+
+void CDbfWriter::AddField(const FieldDescription& field) {
+  Require(DBFAddField(table_.get(), field.name.c_str(), ToDbfType(field.type), field.width,
+                      field.decimals) >= 0);
+}
+
+void CDbfWriter::WriteString(int record, int field, std::string_view text) {
+  cell_ = CutText(text, table_->panFieldSize[field]);
+  WriteCell(record, field);
+}
+
+void CDbfWriter::WriteDouble(int record, int field, double value) {
+  char text[600];  // Up to 309 digits before the point, and a table's 255 after it.
+  const auto [end, error] = std::to_chars(text, std::end(text), value, std::chars_format::fixed,
+                                          table_->panFieldDecimals[field]);
+  Require(std::isfinite(value) && error == std::errc());
+  WriteNumber(record, field, {text, end});
+}
+
+void CDbfWriter::WriteInteger(int record, int field, Variant value) {
+  if (value.vt == VT_R8) return WriteDouble(record, field, value.dblVal);
+  if (value.vt == VT_NULL) value = Variant(LONG{0});
+  Require(SUCCEEDED(VariantChangeType(&value, &value, 0, VT_DECIMAL)));
+  WriteNumber(record, field, ExactNumber::FromDecimal(value.decVal).ToString());
+}
+
+void CDbfWriter::WriteNumber(int record, int field, std::string_view text) {
+  const std::size_t width = table_->panFieldSize[field];
+  Require(text.substr(0, text.find('.')).size() <= width);
+  text = text.substr(0, width);
+  if (text.ends_with('.')) text.remove_suffix(1);
+  cell_.assign(width - text.size(), ' ').append(text);
+  WriteCell(record, field);
+}
+
+void CDbfWriter::WriteCell(int record, int field) {
+  Require(DBFWriteAttributeDirectly(table_.get(), record, field, cell_.data()));
+}
+
+void CDbfWriter::Close() {
+  const std::int64_t length =
+      table_->nHeaderLength + std::int64_t{table_->nRecords} * table_->nRecordLength;
+  table_.reset();  // This reports no failure, so a full disk shows only in the length.
+  Require(std::cmp_greater_equal(CFile::Open(pending_.path()).GetLength(), length));
+}
+
+}  // namespace orvane

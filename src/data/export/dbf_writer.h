@@ -1,0 +1,45 @@
+#pragma once
+
+#include <shapefil.h>
+
+#include <string>
+#include <string_view>
+
+#include "data/field_list.h"
+#include "platform/com/variant.h"
+#include "platform/system/c_handle.h"
+#include "server/pending_file.h"
+
+namespace orvane {
+
+/// Writes the attribute table of a shapefile. Whatever fails throws.
+///
+/// Text and decimals are cut to the width of their field. A number whose whole part does not fit
+/// fails, since it would be read as another number.
+class CDbfWriter {
+ public:
+  explicit CDbfWriter(std::string_view path);
+
+  /// Logical values and dates get text fields. A field without a type is refused.
+  void AddField(const FieldDescription& field);
+
+  void WriteString(int record, int field, std::string_view text);
+  void WriteDouble(int record, int field, double value);
+
+  /// Keeps every digit of a value beyond 32 bits. Null is written as 0.
+  void WriteInteger(int record, int field, Variant value);
+
+  /// Completes the file, still under its temporary name.
+  void Close();
+  void Commit() { pending_.Commit(); }
+
+ private:
+  void WriteNumber(int record, int field, std::string_view text);
+  void WriteCell(int record, int field);
+
+  CPendingFile pending_;
+  CHandle<DBFInfo, DBFClose> table_;
+  std::string cell_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+#include "data/export/shape_exporter.h"
+
+#include <filesystem>
+
+#include "platform/system/path.h"
+#include "server/exceptions.h"
+#include "server/paths.h"
+
+namespace orvane {
+
+CShapeExporter::CShapeExporter(std::string_view path) : shapes_(path), table_(path) {
+  // A folder in the way would stop the renaming when some of the files had been replaced.
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    Require(!std::filesystem::is_directory(NativePath(CompanionPath(path, extension))));
+  }
+}
+
+void CShapeExporter::AddField(const FieldDescription& description, int source_field) {
+  table_.AddField(description);
+  columns_.push_back({description.type, source_field});
+}
+
+void CShapeExporter::WriteRecords(CRecordCursor& cursor) {
+  for (bool more = cursor.MoveFirst(); more; more = cursor.MoveNext()) {
+    shapes_.WriteShape(*Require(cursor.GetShape()));
+    const ComPtr<CRecord> record = Require(cursor.GetRecord());
+    for (int column = 0; column < std::ssize(columns_); ++column) WriteValue(*record, column);
+    ++record_count_;
+  }
+}
+
+void CShapeExporter::WriteValue(const CRecord& record, int column) {
+  const auto [type, field] = columns_[column];
+  if (type == mcInteger) {
+    table_.WriteInteger(record_count_, column, *Require(record.GetFieldAsVariant(field)));
+  } else if (type == mcDouble) {
+    table_.WriteDouble(record_count_, column, *Require(record.GetFieldAsDouble(field)));
+  } else {
+    Require(record.GetFieldAsString(field, text_));
+    table_.WriteString(record_count_, column, text_);
+  }
+}
+
+void CShapeExporter::Close() {
+  shapes_.Close();
+  table_.Close();
+  shapes_.Commit();
+  table_.Commit();
+}
+
+}  // namespace orvane

@@ -1,6 +1,12 @@
 // The class table and the entry points: the one file that knows every class.
 
 #include "coordsys/coord_system.h"
+#include "data/expression/expr_eval.h"
+#include "data/memory/dynamic_layer.h"
+#include "data/memory/dynamic_points.h"
+#include "data/recordset.h"
+#include "data/statistics.h"
+#include "data/tools.h"
 #include "geometry/point.h"
 #include "geometry/points.h"
 #include "geometry/rectangle.h"
@@ -23,10 +29,16 @@ using Classes = ClassTable<  //
     CSymbol,                 //
     CPoint,                  //
     CRectangle,              //
+    CRecordset,              //
+    CDynamicPoints,          //
+    CExprEval,               //
     CCallout,                //
     CCallouts,               //
+    CTools,                  //
     CShape,                  //
     CPoints,                 //
+    CDynamicLayer,           //
+    CStatistics,             //
     CCoordSystem             //
     >;
 

@@ -32,6 +32,9 @@ class CFieldInfo {
 /// The first field of that name, in any case. The search ends at a name that cannot be read.
 std::optional<int> FindFieldIndex(const CFieldInfo& fields, std::string_view name);
 
+/// The field in which a row of a database holds its shape, as the bytes of a shapefile record.
+inline constexpr std::string_view kShapeDataField = "SHP_DATA";
+
 /// The number under which expressions and renderers read a record's feature identifier.
 inline constexpr int kFeatureIdField = 999999;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/field_info.h"
+#include "server/exceptions.h"
 
 namespace orvane {
 
@@ -14,6 +15,14 @@ struct FieldDescription {
   int width = 0;
   int decimals = 0;
 };
+
+/// Throws `CUserException` when there is no such field.
+inline FieldDescription DescribeField(const CFieldInfo& fields, int field) {
+  std::string name;
+  Require(fields.GetFieldName(field, name));
+  return {std::move(name), fields.GetFieldType(field), fields.GetFieldWidth(field),
+          fields.GetFieldDecimals(field)};
+}
 
 /// Field descriptions that are kept in memory.
 class CFieldList final : public CFieldInfo {

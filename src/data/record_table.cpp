@@ -24,7 +24,8 @@ ComPtr<CRecordCursor> CRecordTable::SearchExtent(const DRect& box) {
 ComPtr<CRecordCursor> CRecordTable::SearchShape(const CSearchShape* shape, SearchMethod method,
                                                 CExpression* filter) {
   return TryOr(nullptr, [&] {
-    const ComPtr<CTableCursor> candidates = MakeCursor(shape ? shape->GetExtent() : std::optional<DRect>());
+    const ComPtr<CTableCursor> candidates =
+        MakeCursor(shape ? shape->GetExtent() : std::optional<DRect>());
     const auto found = MakeRef<CIdListCursor>(*this);
     return found->Fill(*candidates, shape, method, filter) ? found : nullptr;
   });

@@ -18,7 +18,7 @@ HRESULT CRecordset::MoveBy(bool (CRecordCursor::*move)()) {
   return cursor_ ? Assign(at_end_, !(*cursor_.*move)()) : NoCursor();
 }
 
-HRESULT CRecordset::DescribeField(LONG index, const auto& describe) {
+HRESULT CRecordset::WithField(LONG index, const auto& describe) {
   if (!cursor_) return NoCursor();
   const ComPtr<CRecord> record = cursor_->GetRecord();
   if (!record) return NoRecord();
@@ -33,7 +33,7 @@ HRESULT CRecordset::get_FieldCount(LONG* count) {
 
 HRESULT CRecordset::get_FieldName(LONG index, BSTR* name) {
   if (!name) return E_POINTER;
-  return DescribeField(index, [&](const CFieldInfo& fields) {
+  return WithField(index, [&](const CFieldInfo& fields) {
     std::string text;
     return fields.GetFieldName(index, text) ? CopyStringToBSTR(name, text) : E_OUTOFMEMORY;
   });
@@ -41,7 +41,7 @@ HRESULT CRecordset::get_FieldName(LONG index, BSTR* name) {
 
 HRESULT CRecordset::get_FieldType(LONG index, FieldType* type) {
   if (!type) return E_POINTER;
-  return DescribeField(
+  return WithField(
       index, [&](const CFieldInfo& fields) { return Return(type, fields.GetFieldType(index)); });
 }
 
@@ -56,7 +56,8 @@ HRESULT CRecordset::get_Value(VARIANT index, VARIANT* value) {
 
   return Guard(E_OUTOFMEMORY, [&] {
     const CFieldInfo& fields = record->GetFieldInfo();
-    const std::optional<int> field = number ? number : FindFieldIndex(fields, VariantToCString(index));
+    const std::optional<int> field =
+        number ? number : FindFieldIndex(fields, VariantToCString(index));
     if (!field || !fields.HasField(*field)) return E_INVALIDARG;
     Require(record->GetFieldAsVariant(*field))->MoveTo(value);
     return S_OK;

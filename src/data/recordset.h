@@ -36,7 +36,7 @@ class CRecordset final : public CServerObject<kRecordsetClass, IRecordset> {
   HRESULT MoveBy(bool (CRecordCursor::*move)());
 
   /// The result of `describe`, called with the current record's fields when `index` is among them.
-  HRESULT DescribeField(LONG index, const auto& describe);
+  HRESULT WithField(LONG index, const auto& describe);
 
   ComPtr<CRecordCursor> cursor_;
   bool at_end_;

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<double> ReadNumbers(CRecordCursor& cursor, std::string_view field_name) {
   Require(cursor.MoveFirst());
-  const int field = *Require(FindFieldIndex(Require(cursor.GetRecord())->GetFieldInfo(), field_name));
+  const int field =
+      *Require(FindFieldIndex(Require(cursor.GetRecord())->GetFieldInfo(), field_name));
   std::vector<double> numbers;
   do {
     Variant value = *Require(Require(cursor.GetRecord())->GetFieldAsVariant(field));

@@ -26,8 +26,9 @@ CScriptExpr::~CScriptExpr() = default;
 
 HRESULT CScriptExpr::Parse(const CFieldInfo& fields, std::string_view text) {
   if (text.empty()) return E_INVALIDARG;
-  return Guard(
-      E_FAIL, [&] { return site_->ParseScriptText(WrapInScript(RewriteExpression(fields, text))); });
+  return Guard(E_FAIL, [&] {
+    return site_->ParseScriptText(WrapInScript(RewriteExpression(fields, text)));
+  });
 }
 
 std::optional<bool> CScriptExpr::EvalBool(CRecord& record) {
@@ -39,7 +40,8 @@ std::optional<bool> CScriptExpr::EvalBool(CRecord& record) {
 bool CScriptExpr::EvalString(CRecord& record, std::string& text) {
   std::optional<Variant> result = Evaluate(record, Variant());
   if (!result || result->vt == VT_EMPTY || result->vt == VT_NULL) return false;
-  if (result->vt != VT_BSTR && FAILED(VariantChangeType(&*result, &*result, 0, VT_BSTR))) return false;
+  if (result->vt != VT_BSTR && FAILED(VariantChangeType(&*result, &*result, 0, VT_BSTR)))
+    return false;
   return result->bstrVal && SUCCEEDED(AssignBSTRToCString(text, result->bstrVal));
 }
 

@@ -69,11 +69,11 @@ int CountPixels(const Bitmap& picture, COLORREF color) {
   return count;
 }
 
-RECT PaintedBounds(const Bitmap& picture) {
+RECT PaintedBounds(const Bitmap& picture, std::optional<COLORREF> color) {
   RECT bounds{picture.width(), picture.height(), 0, 0};
   for (LONG y = 0; y < picture.height(); ++y) {
     for (LONG x = 0; x < picture.width(); ++x) {
-      if (picture.GetPixel(x, y) == kWhite) continue;
+      if (color ? picture.GetPixel(x, y) != color : picture.GetPixel(x, y) == kWhite) continue;
       bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
                 y + 1};
     }

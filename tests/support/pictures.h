@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ Sketch SketchOf(const Bitmap& picture);
 
 int CountPixels(const Bitmap& picture, COLORREF color);
 
-/// The smallest rectangle around what is not white; all zero when everything is.
-RECT PaintedBounds(const Bitmap& picture);
+/// The smallest rectangle around one colour, or else around all but white; all zero for no pixels.
+RECT PaintedBounds(const Bitmap& picture, std::optional<COLORREF> color = {});
 
 }  // namespace orvane::test

@@ -1,0 +1,47 @@
+#include "map/callouts/balloon.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane::test {
+namespace {
+
+constexpr SIZE kText{12, 16};
+
+Balloon MakeBalloon(POINT anchor, std::optional<POINT> placed = {}, SIZE canvas = {200, 200}) {
+  return Balloon(anchor, kText, {4, 12}, canvas, placed);
+}
+
+TEST(Balloon, StandsAboveAndRightOfItsAnchorWhereThereIsRoom) {
+  EXPECT_EQ(MakeBalloon({100, 100}).box(), (RECT{104, 70, 119, 88}));
+  EXPECT_EQ(MakeBalloon({100, 100}).TextRect(), (RECT{106, 71, 118, 87}));
+  EXPECT_EQ(MakeBalloon({180, 31}).box(), (RECT{184, 1, 199, 19}));
+  EXPECT_EQ(MakeBalloon({181, 30}).box(), (RECT{162, 42, 177, 60}));
+  EXPECT_EQ(MakeBalloon({100, 10}, {}, {200, 40}).box(), (RECT{104, -20, 119, -2}));
+}
+
+TEST(Balloon, TakesAGivenPlaceUnlessThatIsLevelWithTheAnchor) {
+  EXPECT_EQ(MakeBalloon({100, 100}, POINT{50, 81}).box(), (RECT{50, 81, 65, 99}));
+  EXPECT_EQ(MakeBalloon({100, 100}, POINT{50, 82}).box(), (RECT{104, 70, 119, 88}));
+  EXPECT_EQ(MakeBalloon({100, 100}, POINT{50, 100}).box(), (RECT{104, 70, 119, 88}));
+}
+
+TEST(Balloon, SendsItsTailFromTheCornerNearestTheAnchor) {
+  const struct {
+    POINT root, anchor, other_root;
+  } tails[] = {
+      {{51, 50}, {57, 20}, {54, 50}},
+      {{61, 50}, {58, 20}, {64, 50}},
+      {{64, 68}, {57, 90}, {61, 68}},
+      {{54, 68}, {56, 90}, {51, 68}},
+  };
+  for (const auto& [root, anchor, other_root] : tails) {
+    const auto outline = MakeBalloon(anchor, POINT{50, 50}).Outline();
+    const auto tip = std::ranges::find(outline, anchor);
+    EXPECT_EQ(tip[-1], root);
+    EXPECT_EQ(tip[1], other_root);
+    EXPECT_THAT(outline, testing::IsSupersetOf({POINT{50, 50}, {65, 50}, {65, 68}, {50, 68}}));
+  }
+}
+
+}  // namespace
+}  // namespace orvane::test

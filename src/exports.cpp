@@ -13,6 +13,7 @@
 #include "geometry/shape.h"
 #include "map/callouts/callouts.h"
 #include "map/fonts/font.h"
+#include "map/map.h"
 #include "map/symbols/symbol.h"
 #include "platform/system/debug_output.h"
 #include "platform/system/module.h"
@@ -25,11 +26,15 @@ namespace {
 
 // In the order of registration.
 using Classes = ClassTable<  //
+    CMap,                    //
+    CLayer,                  //
     CFont,                   //
     CSymbol,                 //
     CPoint,                  //
     CRectangle,              //
     CRecordset,              //
+    CFeatureRenderer,        //
+    CFeature,                //
     CDynamicPoints,          //
     CExprEval,               //
     CCallout,                //

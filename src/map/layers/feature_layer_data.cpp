@@ -1,0 +1,60 @@
+#include "map/layers/feature_layer_data.h"
+
+#include "coordsys/coord_system_data.h"
+#include "geometry/search_rect.h"
+#include "map/layers/feature_painter.h"
+#include "server/exceptions.h"
+
+namespace orvane {
+
+void CFeatureLayerData::Draw(const CDrawParams& params, CDrawContext& context) {
+  if (params.view_extent.IsEmpty()) return;
+  context.SetDuplicateLabels(duplicate_labels_);
+  context.SetLabelStyle(label_style_);
+  const bool labelled =
+      params.collect_labels && ResolveLabelField() && context.BeginLayer(GetShapeType());
+  if (!labelled && !params.draw_features) return;
+
+  const DRect rect =
+      TransformRectBetween(params.coord_system, GetCoordSystem(), params.view_extent);
+  CFeaturePainter(*this, params, rect, labelled ? &context : nullptr).Draw(*RecordsIn(rect));
+  if (labelled) labels_ = context.FlushDeferredLabels();
+}
+
+ComPtr<CRecordCursor> CFeatureLayerData::RecordsIn(const DRect& rect) {
+  const ShapeType type = GetShapeType();
+  if (!IsPointType(type)) return Require(source_->SearchExtent(rect));
+  if (!points_in_view_) {
+    const CSearchRect view(rect);
+    const SearchMethod method = type == mcMultiPointShape ? mcIntersect : mcInside;
+    points_in_view_ = source_->SearchShape(&view, method, nullptr);
+  }
+  if (!points_in_view_) points_in_view_ = Require(source_->SearchExtent(rect));
+  return points_in_view_;
+}
+
+bool CFeatureLayerData::ResolveLabelField() {
+  label_field_.reset();
+  if (!show_labels_ || label_text_.is_expression()) return show_labels_;
+  label_field_ = FindFieldIndex(source_->GetFieldInfo(), label_text_.field());
+  return label_field_.has_value();
+}
+
+bool CFeatureLayerData::GetLabelText(CRecord& record, std::string& text) {
+  return label_field_ ? record.GetFieldAsString(*label_field_, text)
+                      : label_text_.Evaluate(record, text);
+}
+
+void CFeatureLayerData::DrawLabels(HDC dc) { std::exchange(labels_, {}).Draw(CDrawTarget{dc}); }
+
+void CFeatureLayerData::EndDraw() {
+  points_in_view_ = nullptr;
+  labels_ = {};
+}
+
+void CFeatureLayerData::Close() {
+  source_->Close();
+  label_text_.Reset();
+}
+
+}  // namespace orvane

@@ -13,6 +13,7 @@
 #include "geometry/shape.h"
 #include "map/callouts/callouts.h"
 #include "map/fonts/font.h"
+#include "map/legend/legend.h"
 #include "map/map.h"
 #include "map/symbols/symbol.h"
 #include "platform/system/debug_output.h"
@@ -40,6 +41,7 @@ using Classes = ClassTable<  //
     CCallout,                //
     CCallouts,               //
     CTools,                  //
+    CLegend,                 //
     CShape,                  //
     CPoints,                 //
     CDynamicLayer,           //

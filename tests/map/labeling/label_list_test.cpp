@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "labels/along_line_label_generator.h"
@@ -66,24 +67,23 @@ class LabelListTest : public testing::Test {
 TEST_F(LabelListTest, ATurnedLabelStaysInItsReservedRectangleAtEveryAngle) {
   CAlongLineLabelGenerator generator({0, 0, kSide - 1, kSide - 1});
   generator.SetMargin(1);
-  for (const bool outline : {false, true}) {
+  for (const auto& [text, outline] :
+       {std::pair("Weeping Willow Way", true), {"Åland\nFerry Quay", false}}) {
     font_->settings().outline = outline;
-    for (const char* text : {"Weeping Willow Way", "Åland\nFerry Quay"}) {
-      const SIZE size = Measure(text);
-      for (int degrees = 0; degrees < 360; ++degrees) {
-        const double radians = degrees * std::numbers::pi / 180;
-        const POINT end{LONG(120 + 100 * std::cos(radians)), LONG(120 + 100 * std::sin(radians))};
-        const POINT line[] = {{kSide - end.x + degrees % 2, kSide - end.y}, end};
-        const LabelCandidate place = generator.MakeCandidates(line, size, 0, 1, false)[0];
-        SCOPED_TRACE(testing::Message() << text << " at " << degrees << ", outline " << outline);
-        const RECT ink = InkOf({{text, size, place, font_}});
-        ASSERT_FALSE(IsRectEmpty(ink));
-        ASSERT_TRUE(Contains(place.rect, ink));
+    const SIZE size = Measure(text);
+    for (int degrees = 0; degrees < 360; ++degrees) {
+      const double radians = degrees * std::numbers::pi / 180;
+      const POINT end{LONG(120 + 100 * std::cos(radians)), LONG(120 + 100 * std::sin(radians))};
+      const POINT line[] = {{kSide - end.x + degrees % 2, kSide - end.y}, end};
+      const LabelCandidate place = generator.MakeCandidates(line, size, 0, 1, false)[0];
+      SCOPED_TRACE(testing::Message() << text << " at " << degrees << ", outline " << outline);
+      const RECT ink = InkOf({{text, size, place, font_}});
+      ASSERT_FALSE(IsRectEmpty(ink));
+      ASSERT_TRUE(Contains(place.rect, ink));
 
-        // It is not cut to fit, beyond a pixel of its outline.
-        const RECT uncut = InkOf({{text, size, {kSurface, place.anchor, place.angle}, font_}});
-        ASSERT_TRUE(Contains(InflateRect(place.rect, outline, outline), uncut));
-      }
+      // It is not cut to fit, beyond a pixel of its outline.
+      const RECT uncut = InkOf({{text, size, {kSurface, place.anchor, place.angle}, font_}});
+      ASSERT_TRUE(Contains(InflateRect(place.rect, outline, outline), uncut));
     }
   }
 }

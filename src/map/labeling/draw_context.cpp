@@ -12,10 +12,6 @@ namespace {
 /// centroid, but takes that place even from other labels, and does not reserve it.
 constexpr int kPolygonCenterAlways = 4;
 
-RECT BoxAround(POINT centre, LONG dx, LONG dy) {
-  return InflateRect({centre.x, centre.y, centre.x, centre.y}, dx, dy);
-}
-
 }  // namespace
 
 bool CDrawContext::BeginLayer(ShapeType kind, int margin, int batch_size) {
@@ -48,7 +44,7 @@ bool CDrawContext::DrawFeatureLabel(const CDeviceShape& shape, std::string_view 
   } else if (polygon && label_style_ == kPolygonCenterAlways) {
     // A shape without area has its centroid at the origin.
     if (const POINT centroid = shape.GetCentroid(); centroid != POINT{}) {
-      const RECT box = BoxAround(centroid, size.cx / 2, size.cy / 2);
+      const RECT box = RectAround(centroid, size.cx / 2, size.cy / 2);
       const LabelCandidate place = LabelCandidate::Upright({box.left, box.top}, size, margin_);
       Append({std::string(text), size, place, &font, shield});
     }
@@ -81,7 +77,7 @@ void CDrawContext::StartBatchIfDue() {
 void CDrawContext::AvoidSymbol(const CDeviceShape& shape, SIZE symbol_size) {
   if (shape.GetPartCount() == 0 || shape.GetPartPoints(0).empty()) return;
   offset_ = {symbol_size.cx / 2, symbol_size.cy / 2};
-  manager_.AddObstacle(BoxAround(shape.GetPartPoints(0).front(), offset_.x - 1, offset_.y - 1));
+  manager_.AddObstacle(RectAround(shape.GetPartPoints(0).front(), offset_.x - 1, offset_.y - 1));
 }
 
 bool CDrawContext::Submit(const CDeviceShape& shape, SIZE size) {
@@ -91,7 +87,7 @@ bool CDrawContext::Submit(const CDeviceShape& shape, SIZE size) {
 
 /// Labels, in place of the polygon, a box of twice the label's size around its centroid.
 bool CDrawContext::SubmitAtCentroid(const CDeviceShape& polygon, SIZE size) {
-  const RECT box = BoxAround(polygon.GetCentroid(), size.cx, size.cy);
+  const RECT box = RectAround(polygon.GetCentroid(), size.cx, size.cy);
   const POINT ring[] = {{box.left, box.top},
                         {box.right, box.top},
                         {box.right, box.bottom},

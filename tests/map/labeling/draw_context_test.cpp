@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "device_shapes.h"
-
 namespace orvane {
 namespace {
 
-using test::PixelParts;
+using PixelParts = std::vector<std::vector<POINT>>;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
@@ -32,6 +30,13 @@ PixelParts Box(LONG left, LONG top, LONG right, LONG bottom) {
   return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}};
 }
 
+CDeviceShape ShapeOf(const PixelParts& parts) {
+  CDeviceShape shape;
+  for (const std::vector<POINT>& part : parts) shape.AddPart(part);
+  shape.SetBounds(BoundsOf(shape.GetPointData()));
+  return shape;
+}
+
 RECT BoxOf(const LabelRecord& label) {
   return OffsetRect({0, 0, label.size.cx, label.size.cy}, label.place.anchor.x,
                     label.place.anchor.y);
@@ -41,7 +46,7 @@ class DrawContextTest : public testing::Test {
  protected:
   bool Add(const PixelParts& parts, std::string_view text, SIZE size = kSize,
            SIZE symbol = {8, 8}) {
-    return context_.DrawFeatureLabel(test::MakeDeviceShape(parts), text, size, *font_, symbol);
+    return context_.DrawFeatureLabel(ShapeOf(parts), text, size, *font_, symbol);
   }
 
   std::vector<LabelRecord> Flush() { return context_.FlushDeferredLabels().records(); }
@@ -190,7 +195,7 @@ TEST_F(DrawContextTest, DegenerateShapesAndAbsurdSizesGiveNoLabelOrOneInView) {
     context.SetLabelMode((style & mcShield) == mcShield ? LabelMode::kShield : LabelMode::kText);
     context.SetLabelOffset({extreme, extreme});
     context.BeginLayer(kind);
-    context.DrawFeatureLabel(test::MakeDeviceShape(parts), "a", size, *font_, {extreme, extreme});
+    context.DrawFeatureLabel(ShapeOf(parts), "a", size, *font_, {extreme, extreme});
     const CLabelList list = context.FlushDeferredLabels();
     for (const LabelRecord& record : list.records()) {
       EXPECT_TRUE(PtInRect(view, record.place.anchor));

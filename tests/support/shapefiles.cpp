@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "geometry/drect.h"
 #include "platform/system/c_handle.h"
 #include "server/exceptions.h"
 #include "tests/support/files.h"
@@ -24,6 +25,19 @@ void WriteShape(SHPHandle file, int code, const Parts& parts) {
   SHPWriteObject(file, -1, shape.get());
 }
 
+/// shapelib starts the file's box anew after a first point at (0, 0).
+void SetBounds(SHPInfo& file, const std::vector<Row>& rows) {
+  DRect extent;
+  for (const Row& row : rows) {
+    for (const std::vector<DPoint>& part : row.parts) extent.Union(DRect::Around(part));
+  }
+  if (extent.IsEmpty()) return;
+  file.adBoundsMin[0] = extent.left;
+  file.adBoundsMin[1] = extent.bottom;
+  file.adBoundsMax[0] = extent.right;
+  file.adBoundsMax[1] = extent.top;
+}
+
 }  // namespace
 
 std::string WriteShapefile(const std::string& path, ShapeType type,
@@ -42,6 +56,7 @@ std::string WriteShapefile(const std::string& path, ShapeType type,
       DBFWriteAttributeDirectly(table.get(), record, field, values[field].data());
     }
   }
+  SetBounds(*shapes, rows);
   return path;
 }
 

@@ -1,0 +1,125 @@
+#include <filesystem>
+
+#include "data/export/dbf_writer.h"
+#include "data/export/export_recordset.h"
+#include "platform/com/guard.h"
+#include "tests/data/gdal_file.h"
+#include "tests/data/sources.h"
+
+namespace orvane::test {
+namespace {
+
+bool Export(const std::string& from, const std::string& to) {
+  return ExportRecordset(*Open(from)->SearchAll(), to);
+}
+
+TEST(Export, GdalReadsBackEveryKindOfShape) {
+  const std::pair<ShapeType, Parts> kinds[] = {
+      {mcPointShape, {{{0, 0}}}},
+      {mcMultiPointShape, {{{0, 0}, {3, 4}, {5, 1}}}},
+      {mcLineShape, {{{0, 0}, {3, 4}}, {{5, 5}, {6, 7}, {8, 9}}}},
+      {mcPolygonShape, {Square(0, 9), Hole(2, 3), Square(20, 21)}},
+  };
+  const TempFolder folder;
+  for (const auto& [type, parts] : kinds) {
+    const Parts other = {type == mcPointShape ? Chain{{30, 30}} : Square(25, 30)};
+    const std::string original =
+        WriteShapefile(folder / "in.shp", type, {{"NAME"}}, {{parts, {"a"}}, {{}, {"b"}}, {other}});
+    ASSERT_TRUE(Export(original, folder / "out.any"));
+
+    const GdalFile copy(folder / "out.shp");
+    EXPECT_EQ(copy.extent, (DRect{0, 30, 30, 0}));
+    ASSERT_EQ(copy.rows.size(), 3u);
+    EXPECT_EQ(copy.rows[0].parts, parts);
+    EXPECT_EQ(copy.rows[1].parts, Parts{});
+    EXPECT_EQ(copy.rows[1].values, Texts{"b"});
+    EXPECT_EQ(copy.rows[2].parts, other);
+    EXPECT_EQ(ReadFile(folder / "out.shp"), ReadFile(original));  // As shapelib writes it.
+    EXPECT_EQ(ReadFile(folder / "out.shx"), ReadFile(folder / "in.shx"));
+  }
+}
+
+TEST(Export, OverItsOwnSourceLosesNothing) {
+  const TempFolder folder;
+  const std::string path = CopyExample("countries", folder.path());
+  const GdalFile before(path);
+  const Texts names = folder.Names();
+  ASSERT_TRUE(Export(path, path));
+  EXPECT_EQ(folder.Names(), names);
+
+  const GdalFile after(path);
+  ASSERT_EQ(after.rows.size(), before.rows.size());
+  for (std::size_t i = 0; i < after.rows.size(); ++i) {
+    EXPECT_EQ(after.rows[i].parts, before.rows[i].parts);
+    EXPECT_EQ(after.rows[i].values, before.rows[i].values);
+  }
+}
+
+TEST(Export, KeepsValuesAndLeavesOutTheShapeField) {
+  const TempFolder folder;
+  const std::string path = WriteTable(
+      folder,
+      {{"Shp_Data"}, {"BIG", 'N', 18}, {"SIZE", 'N', 8, 2}, {"OPEN", 'L', 1}, {"DAY", 'D', 8}},
+      {{"bytes", "900719925474099301", "-2.5", "T", "20010305"}});
+  ASSERT_TRUE(Export(path, folder / "out"));
+  const GdalFile copy(folder / "out.shp");
+  EXPECT_EQ(copy.rows[0].values, (Texts{"900719925474099301", "-2.50", "T", "20010305"}));
+  EXPECT_EQ(copy.columns[0].name, "BIG");
+  EXPECT_EQ(copy.columns[3].type, 'C');
+}
+
+TEST(Export, CutsTextAndDecimalsButNeverAWholeNumber) {
+  const TempFolder folder;
+  const auto stored = [&](FieldType type, const auto& write) {
+    return TryOr("failed", [&] {
+      CDbfWriter writer(folder / "a");
+      writer.AddField({"A", type, 5, type == mcDouble ? 3 : 0});
+      write(writer);
+      writer.Close();
+      writer.Commit();
+      return ReadFile(folder / "a.dbf").substr(66, 5);
+    });
+  };
+  const std::pair<double, std::string> doubles[] = {{1.5, "1.500"},     {123.25, "123.2"},
+                                                    {-123.5, " -123"},  {12345.25, "12345"},
+                                                    {123456, "failed"}, {kNaN, "failed"}};
+  for (const auto& test : doubles) {
+    EXPECT_EQ(stored(mcDouble, [&](CDbfWriter& to) { to.WriteDouble(0, 0, test.first); }),
+              test.second);
+  }
+  const std::pair<Variant, std::string> integers[] = {
+      {Variant(-1234), "-1234"}, {Variant::Null(), "    0"}, {Variant(-12345), "failed"}};
+  for (const auto& test : integers) {
+    EXPECT_EQ(stored(mcInteger, [&](CDbfWriter& to) { to.WriteInteger(0, 0, test.first); }),
+              test.second);
+  }
+  const std::pair<std::string, std::string> texts[] = {
+      {"abcdefg", "abcde"}, {"abcdé", "abcd "}, {"abcde\xB0", "abcde"}};
+  for (const auto& test : texts) {
+    EXPECT_EQ(stored(mcChar, [&](CDbfWriter& to) { to.WriteString(0, 0, test.first); }),
+              test.second);
+  }
+}
+
+TEST(Export, FailureLeavesOlderFilesAsTheyWere) {
+  const TempFolder sources, folder;
+  const std::string old = CopyExample("cities", folder.path());
+  std::filesystem::remove(folder / "cities.dbf");
+  const Texts names = folder.Names();
+
+  EXPECT_FALSE(Export(WriteTable(sources, {{"A"}}, {}), old));
+  EXPECT_FALSE(Export(WriteTable(sources, {{"MEMO", 'M', 10}}, {{"1"}}), old));
+  const std::string path = WriteTable(sources, {{"A"}}, {{"1"}, {"2"}});
+  EXPECT_FALSE(Export(path, folder / "missing/out.shp"));
+  std::filesystem::create_directory(folder / "cities.dbf");
+  EXPECT_FALSE(Export(path, old));
+  std::filesystem::remove(folder / "cities.dbf");
+  std::filesystem::resize_file(path, 140);  // The second record is cut short.
+  EXPECT_FALSE(Export(path, old));
+
+  EXPECT_EQ(folder.Names(), names);
+  EXPECT_EQ(ReadFile(old), ReadFile(SourcePath("examples/data/cities.shp")));
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,212 @@
+#include <filesystem>
+
+#include "coordsys/coord_system_data.h"
+#include "data/field_list.h"
+#include "data/index/spatial_index.h"
+#include "geometry/search_circle.h"
+#include "geometry/search_factories.h"
+#include "geometry/search_rect.h"
+#include "tests/data/gdal_file.h"
+#include "tests/data/sources.h"
+#include "tests/geometry/allocations.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+TEST(Shapefile, ReadsWhatGdalReads) {
+  for (const char* name : {"examples/data/countries.shp", "examples/data/cities.shp"}) {
+    const GdalFile expected(SourcePath(name));
+    const auto source = Open(SourcePath(name));
+    EXPECT_EQ(source->GetExtent(), expected.extent);
+    EXPECT_EQ(source->GetCoordSystem()->GetUnit(), mcDegree);
+    ASSERT_EQ(source->GetFieldInfo().GetFieldCount(), std::ssize(expected.columns));
+    ASSERT_EQ(IdsOf(source->SearchAll()).size(), expected.rows.size());
+
+    for (int index = 0; const Row& row : expected.rows) {
+      const auto cursor = CursorAt(source, index++);
+      EXPECT_THAT(PartsOf(*cursor->GetShape()), UnorderedElementsAreArray(row.parts));
+      EXPECT_EQ(cursor->GetRecordExtent(), cursor->GetShape()->Extent());
+      for (int field = 0; const Column& column : expected.columns) {
+        const FieldDescription found = DescribeField(source->GetFieldInfo(), field);
+        EXPECT_EQ(std::tie(found.name, found.width, found.decimals),
+                  std::tie(column.name, column.width, column.decimals));
+        if (column.type == 'C') {
+          EXPECT_EQ(TextOf(*cursor->GetRecord(), field), row.values[field]);
+        } else {
+          EXPECT_EQ(cursor->GetRecord()->GetFieldAsDouble(field), std::stod(row.values[field]));
+        }
+        ++field;
+      }
+    }
+  }
+}
+
+TEST(Shapefile, FindsWhatGdalFindsWithAndWithoutAnIndex) {
+  const TempFolder folder;
+  const std::string path = CopyExample("countries", folder.path());
+  const auto plain = Open(path);
+  ASSERT_TRUE(BuildSpatialIndex(path, 8));
+  const auto indexed = Open(path);
+  ASSERT_EQ(indexed->SearchExtent({0, 1, 1, 0})->GetRecordCount(), CRecordCursor::kUnknownCount);
+
+  const Chain areas[] = {Square(5, 50),
+                         Square(-30, -20),
+                         Square(-200, 200),
+                         Square(24.5, 25),
+                         {{-90, 20}, {-30, 5}, {-70, -60}, {-90, 20}},
+                         {{60, 0}, {60, 60}, {150, 60}, {100, 30}, {150, -20}, {60, 0}}};
+  for (const Chain& ring : areas) {
+    for (const SearchMethod method : {mcInside, mcIntersect}) {
+      const Ids expected = GdalSearch(path, ring, method == mcInside);
+      const auto shape = CreateGeometry(*Area({ring}));
+      EXPECT_EQ(IdsOf(plain->SearchShape(shape.get(), method, nullptr)), expected);
+      EXPECT_EQ(IdsOf(indexed->SearchShape(shape.get(), method, nullptr)), expected);
+    }
+  }
+}
+
+TEST(Shapefile, ReadsRecordsLargerThanItsWindow) {
+  const TempFolder folder;
+  Chain long_line;
+  for (double i = 0; i < 9000; ++i) long_line.push_back({i, -i});
+  const std::vector<Row> rows = {{{Square(0, 1)}}, {{long_line, Square(2, 3)}}, {{Square(4, 5)}}};
+  const auto source = Open(WriteShapefile(folder / "a.shp", mcLineShape, {{"A"}}, rows));
+  for (const int index : {0, 1, 2, 1, 0}) {
+    EXPECT_EQ(PartsOf(*CursorAt(source, index)->GetShape()), rows[index].parts);
+  }
+}
+
+TEST(Shapefile, WalksWithoutAllocating) {
+  const auto source = Open(SourcePath("examples/data/countries.shp"));
+  const CSearchRect europe({-10, 70, 40, 35});
+  for (const auto& cursor : {source->SearchAll(), source->SearchExtent(europe.GetExtent()),
+                             source->SearchShape(&europe, mcIntersect, nullptr)}) {
+    std::string name;
+    const auto walk = [&] {
+      for (bool more = cursor->MoveFirst(); more; more = cursor->MoveNext()) {
+        Require(cursor->GetShape() && cursor->GetRecord()->GetFieldAsString(2, name));
+      }
+    };
+    walk();
+    EXPECT_EQ(BytesAllocatedBy(walk), 0u);
+  }
+}
+
+/// Five points on the diagonal, of which the third is a null shape.
+class SmallShapefile : public testing::Test {
+ protected:
+  const TempFolder folder;
+  const std::string path = WriteShapefile(
+      folder / "a.shp", mcPointShape, {{"NAME"}},
+      {{{{{0, 0}}}, {"a"}}, {{{{1, 1}}}, {"b"}}, {{}, {"c"}}, {{{{3, 3}}}, {"d"}}, {{{{4, 4}}}}});
+};
+
+TEST_F(SmallShapefile, ExtentCursorTestsBoundsUnlessTheBoxTakesInEverything) {
+  const auto source = Open(path);
+  EXPECT_EQ(IdsOf(source->SearchExtent({0, 4, 4, 0})), (Ids{0, 1, 2, 3, 4}));
+  EXPECT_EQ(IdsOf(source->SearchExtent({-1, 5, 5, -1})), (Ids{0, 1, 2, 3, 4}));
+  EXPECT_EQ(IdsOf(source->SearchExtent({0, 5, 5, -1})), (Ids{0, 1, 3, 4}));
+
+  const auto cursor = source->SearchExtent({1, 3, 3, 1});
+  EXPECT_EQ(IdsOf(cursor), (Ids{1, 3}));
+  EXPECT_FALSE(cursor->MoveNext() || cursor->GetShape() || cursor->GetRecord() ||
+               cursor->GetRecordExtent() || cursor->GetFeatureID());
+  EXPECT_EQ(cursor->GetRecordCount(), 5);
+  EXPECT_TRUE(cursor->MoveTo(Variant(u"2")));
+  EXPECT_EQ(cursor->GetShape()->GetShapeType(), kNullShape);
+  EXPECT_FALSE(cursor->MoveTo(Variant(5)) || cursor->MoveTo(Variant(-1)) ||
+               cursor->MoveTo(Variant::Null()) || cursor->SortByDistance({}));
+}
+
+TEST_F(SmallShapefile, SearchResultSortsByDistanceAndKeepsItsPlace) {
+  const auto source = Open(path);
+  const CSearchCircle circle({3, 3}, 4), elsewhere({9, 9}, 1);
+  EXPECT_FALSE(source->SearchShape(&elsewhere, mcIntersect, nullptr));
+
+  const auto cursor = source->SearchShape(&circle, mcInside, nullptr);
+  EXPECT_EQ(cursor->GetRecordCount(), 3);
+  ASSERT_TRUE(cursor->SortByDistance({3, 3}));
+  EXPECT_EQ(TextOf(*cursor->GetRecord(), 0), "d");
+  EXPECT_EQ(IdsOf(cursor), (Ids{3, 4, 1}));
+  EXPECT_FALSE(cursor->GetRecord() || cursor->MoveTo(Variant(0)));
+  EXPECT_TRUE(cursor->MoveTo(Variant(4)) && cursor->MoveNext());
+  EXPECT_EQ(TextOf(*cursor->GetRecord(), 0), "b");
+}
+
+TEST_F(SmallShapefile, WhatIsStillHeldOutlivesMovesAndTheSource) {
+  auto source = Open(path);
+  const auto cursor = CursorAt(source, 0);
+  const auto shape = cursor->GetShape();
+  const auto record = cursor->GetRecord();
+  cursor->MoveNext();
+  EXPECT_EQ(PartsOf(*cursor->GetShape()), (Parts{{{1, 1}}}));
+  EXPECT_EQ(TextOf(*cursor->GetRecord(), 0), "b");
+
+  source->Close();
+  EXPECT_EQ(source->GetFieldInfo().GetFieldCount(), 0);
+  source = nullptr;
+  EXPECT_FALSE(cursor->GetShape() || cursor->GetRecord() || cursor->MoveFirst());
+  EXPECT_EQ(cursor->GetRecordCount(), 5);
+  EXPECT_EQ(PartsOf(*shape), (Parts{{{0, 0}}}));
+  EXPECT_EQ(TextOf(*record, 0), "a");
+}
+
+TEST_F(SmallShapefile, NeedsItsHeaderAndIndexButNoTable) {
+  EXPECT_FALSE(OpenBuiltinDataSource(folder / "missing.shp"));
+  EXPECT_FALSE(OpenBuiltinDataSource(folder / "a.dbf"));
+  EXPECT_EQ(Open(folder.path() + "\\A.SHP")->GetFieldInfo().GetFieldCount(), 1);
+
+  WriteFile(folder / "a.prj", ReadFile(SourcePath("examples/data/cities.prj")));
+  std::filesystem::remove(folder / "a.dbf");
+  Patch(path, 32, "\x1F");
+  const auto bare = Open(path);
+  EXPECT_EQ(bare->GetShapeType(), kNullShape);
+  EXPECT_FALSE(bare->GetCoordSystem() || CursorAt(bare, 0)->GetRecord());
+
+  std::filesystem::resize_file(folder / "a.shx", 100 + 2 * 8 + 7);
+  EXPECT_EQ(IdsOf(Open(path)->SearchAll()), (Ids{0, 1}));
+  std::filesystem::resize_file(folder / "a.shx", 7);
+  EXPECT_THAT(IdsOf(Open(path)->SearchAll()), IsEmpty());
+  std::filesystem::remove(folder / "a.shx");
+  EXPECT_FALSE(OpenBuiltinDataSource(path));
+}
+
+TEST_F(SmallShapefile, DamagedRecordFailsAloneAndTakesNoMemory) {
+  Patch(folder / "a.shx", 108, "\xFF\xFF\xFF\xFF");  // The offset of record 1.
+  Patch(path, 104, "\x3F\xFF\xFF\xFF");              // The length of record 0.
+  const auto source = Open(path);
+  EXPECT_LT(BytesAllocatedBy([&] { EXPECT_FALSE(CursorAt(source, 0)->GetShape()); }), 1000u);
+  EXPECT_FALSE(CursorAt(source, 1)->GetShape());
+  EXPECT_EQ(IdsOf(source->SearchExtent({0.5, 9, 9, 0.5})), (Ids{3, 4}));
+}
+
+TEST(Shapefile, SurvivesAnyOneDamagedByte) {
+  const TempFolder folder;
+  std::vector<Row> rows;
+  for (double i : {0, 10, 20}) rows.push_back({{Square(i, i + 3), Hole(i + 1, i + 2)}, {"1", "2"}});
+  const std::string path =
+      WriteShapefile(folder / "a.shp", mcPolygonShape, {{"N", 'N', 3}, {"D", 'D', 8}}, rows);
+  ASSERT_TRUE(BuildSpatialIndex(path, 3));
+  const CSearchCircle circle({5, 5}, 9);
+  for (const std::string& name : folder.Names()) {
+    const std::string sound = ReadFile(folder / name);
+    for (std::size_t offset = 0; offset < sound.size(); ++offset) {
+      Patch(folder / name, offset, offset % 2 ? "\x7F" : "\xFF");
+      if (const auto source = OpenBuiltinDataSource(path)) {
+        const Ids found = IdsOf(source->SearchShape(&circle, mcIntersect, nullptr));
+        EXPECT_LE(found.size(), rows.size());
+        for (const int id : found) {
+          if (const auto record = CursorAt(source, id)->GetRecord()) record->GetFieldAsVariant(1);
+        }
+      }
+      WriteFile(folder / name, sound);
+    }
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(folder / "a.stx"));
+  }
+}
+
+}  // namespace
+}  // namespace orvane::test

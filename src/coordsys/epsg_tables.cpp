@@ -6,9 +6,9 @@
 #include <string>
 
 #include "coordsys/epsg_rows.h"
-#include "coordsys/number_text.h"
 #include "geometry/geodesic.h"
 #include "platform/system/ascii.h"
+#include "server/number_text.h"
 
 namespace orvane {
 namespace {

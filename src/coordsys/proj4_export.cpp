@@ -4,7 +4,7 @@
 
 #include "coordsys/coord_sys_def.h"
 #include "coordsys/epsg_tables.h"
-#include "coordsys/number_text.h"
+#include "server/number_text.h"
 #include "typelib/enumerations.h"
 
 namespace orvane {

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "coordsys/epsg_tables.h"
-#include "coordsys/number_text.h"
 #include "geometry/geodesic.h"
+#include "server/number_text.h"
 
 namespace orvane {
 namespace {

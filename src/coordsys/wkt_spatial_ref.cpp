@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "coordsys/epsg_tables.h"
-#include "coordsys/number_text.h"
 #include "geometry/geodesic.h"
 #include "geometry/units.h"
 #include "platform/system/ascii.h"
 #include "platform/system/saturate.h"
+#include "server/number_text.h"
 #include "typelib/enumerations.h"
 
 namespace orvane {

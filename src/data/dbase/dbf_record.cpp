@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "coordsys/number_text.h"
 #include "platform/com/exact_number.h"
 #include "server/conversions.h"
+#include "server/number_text.h"
 
 namespace orvane {
 namespace {

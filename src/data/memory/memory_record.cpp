@@ -1,8 +1,8 @@
 #include "data/memory/memory_record.h"
 
-#include "coordsys/number_text.h"
 #include "data/field_list.h"
 #include "server/conversions.h"
+#include "server/number_text.h"
 
 namespace orvane {
 

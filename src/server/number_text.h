@@ -8,7 +8,7 @@
 #include "platform/system/ascii.h"
 #include "platform/system/saturate.h"
 
-// Numbers in definitions are read and written with a point, whatever the locale.
+// Numbers in texts are read and written with a point, whatever the locale.
 
 namespace orvane {
 

@@ -3,11 +3,15 @@
 #include <array>
 
 #include "platform/com/activation.h"
+#include "platform/script/active_script.h"
+#include "platform/script/script_engine.h"
 
 namespace orvane {
 
 std::span<const BuiltinClass> BuiltinClasses() {
-  static constexpr std::array<BuiltinClass, 0> kClasses{};
+  static constexpr std::array kClasses{
+      BuiltinClass{CLSID_VBScript, "", CreateScriptEngine},
+  };
   return kClasses;
 }
 

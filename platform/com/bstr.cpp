@@ -6,21 +6,27 @@
 #include <new>
 
 namespace orvane {
+namespace {
+
+constexpr int kHeaderWords = 2;  // The spare word, then the length.
+
+}  // namespace
 
 BSTR SysAllocStringLen(const char16_t* text, std::size_t length) {
   if (length > std::numeric_limits<LONG>::max() / sizeof(char16_t)) return nullptr;
   const auto bytes = static_cast<UINT>(length * sizeof(char16_t));
-  auto* block = static_cast<UINT*>(std::malloc(sizeof bytes + bytes + sizeof(char16_t)));
+  auto* block =
+      static_cast<UINT*>(std::malloc(kHeaderWords * sizeof(UINT) + bytes + sizeof(char16_t)));
   if (!block) return nullptr;
-  *block = bytes;
-  const auto result = reinterpret_cast<BSTR>(block + 1);
+  block[kHeaderWords - 1] = bytes;
+  const auto result = reinterpret_cast<BSTR>(block + kHeaderWords);
   if (text) std::copy_n(text, length, result);
   result[length] = 0;
   return result;
 }
 
 void SysFreeString(BSTR text) {
-  if (text) std::free(reinterpret_cast<UINT*>(text) - 1);
+  if (text) std::free(reinterpret_cast<UINT*>(text) - kHeaderWords);
 }
 
 Bstr::Bstr(std::u16string_view text) : text_(SysAllocStringLen(text.data(), text.size())) {

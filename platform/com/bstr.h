@@ -21,6 +21,9 @@ inline UINT SysStringLen(const char16_t* text) {
   return bytes / sizeof(char16_t);
 }
 
+/// A word before the length that is the owner's to use, as a count of shares for one.
+inline UINT& SysStringSpareWord(BSTR text) { return reinterpret_cast<UINT*>(text)[-2]; }
+
 inline std::u16string_view BstrView(const char16_t* text) { return {text, SysStringLen(text)}; }
 
 /// Owns a `BSTR`. Throws `std::bad_alloc` when memory runs out.

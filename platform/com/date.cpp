@@ -15,15 +15,11 @@ namespace chrono = std::chrono;
 constexpr chrono::sys_days kDayZero = chrono::year{1899} / 12 / 30;
 constexpr int kFirstDay = (chrono::sys_days(chrono::year{100} / 1 / 1) - kDayZero).count();
 constexpr int kLastDay = (chrono::sys_days(chrono::year{9999} / 12 / 31) - kDayZero).count();
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 /// 1 to 12 for a month's name or its first three letters, else 0.
 int MonthNamed(std::string_view word) {
-  constexpr std::string_view kNames[] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
   for (int month = 0; month < 12; ++month) {
-    if (word.size() >= 3 && StartsWithIgnoringCase(kNames[month], word)) return month + 1;
+    if (word.size() >= 3 && StartsWithIgnoringCase(kMonthNames[month], word)) return month + 1;
   }
   return 0;
 }

@@ -10,6 +10,11 @@ namespace orvane {
 /// Dates run from the year 100 to the year 9999.
 using DATE = double;
 
+inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+inline constexpr std::string_view kMonthNames[] = {"January",   "February", "March",    "April",
+                                                   "May",       "June",     "July",     "August",
+                                                   "September", "October",  "November", "December"};
+
 struct DateParts {
   int year = 1899, month = 12, day = 30;
   int hour = 0, minute = 0, second = 0;

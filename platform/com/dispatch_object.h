@@ -27,7 +27,7 @@ class DispatchObject : public ComObject<Dual, Others...> {
   }
 
   HRESULT Invoke(DISPID id, const IID& reserved, LCID, WORD flags, DISPPARAMS* params,
-                 VARIANT* result, EXCEPINFO* exception, UINT* bad_argument) final {
+                 VARIANT* result, EXCEPINFO* exception, UINT* bad_argument) override {
     if (reserved != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
     return type_info_of<Dual>.Invoke(static_cast<Dual*>(this), id, flags, params, result, exception,
                                      bad_argument);

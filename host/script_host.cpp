@@ -1,0 +1,123 @@
+#include "host/script_host.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "host/host_objects.h"
+#include "platform/com/activation.h"
+#include "platform/com/com_object.h"
+#include "platform/com/results.h"
+#include "platform/script/active_script.h"
+#include "platform/system/code_page.h"
+#include "platform/system/scope_exit.h"
+#include "typelib/entry_points.h"
+
+namespace orvane {
+namespace {
+
+constexpr DWORD kLibraryMajorVersion = 1, kLibraryMinorVersion = 0;
+
+std::u16string Decode(std::string_view source) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+  std::u16string text = Utf8ToWide(source);
+  // A NUL would silently end the script; the character that replaces it is a syntax error.
+  std::ranges::replace(text, u'\0', u'\uFFFD');
+  return text;
+}
+
+/// The host's side of one run.
+class Page final : public ComObject<IActiveScriptSite> {
+ public:
+  explicit Page(const ScriptHost::Job& job) : job_(job) {}
+
+  int Run() {
+    const HRESULT outcome = RunInNewEngine();
+    if (FAILED(outcome) && outcome != DISP_E_EXCEPTION) {
+      job_.errors << job_.file_name << ": the script engine failed\n";
+    }
+    return FAILED(outcome) ? EXIT_FAILURE : exit_code_;
+  }
+
+  HRESULT GetItemInfo(const char16_t* name, DWORD mask, IUnknown** object, ITypeInfo**) override {
+    const auto item = std::ranges::find(items_, std::u16string_view(name), &Item::name);
+    if (item == items_.end() || mask != SCRIPTINFO_IUNKNOWN) return E_INVALIDARG;
+    return Return(object, item->object);
+  }
+
+  HRESULT OnScriptError(IActiveScriptError* error) override {
+    ExcepInfo exception;
+    ULONG line = 0;
+    error->GetExceptionInfo(&exception);
+    error->GetSourcePosition(nullptr, &line, nullptr);
+    job_.output.flush();
+    job_.errors << job_.file_name << ':' << line << ": "
+                << WideToUtf8(BstrView(exception.bstrSource)) << ": "
+                << WideToUtf8(BstrView(exception.bstrDescription)) << '\n';
+    return S_OK;
+  }
+
+  HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
+  HRESULT GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
+  HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
+  HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
+  HRESULT OnEnterScript() override { return S_OK; }
+  HRESULT OnLeaveScript() override { return S_OK; }
+
+ private:
+  struct Item {
+    std::u16string_view name;
+    ComPtr<IDispatch> object;
+    DWORD flags = SCRIPTITEM_ISVISIBLE;
+  };
+
+  HRESULT RunInNewEngine() {
+    HRESULT result = CoCreateInstance(CLSID_VBScript, nullptr, CLSCTX_INPROC_SERVER,
+                                      IActiveScript::kIid, engine_.ReceiveVoid());
+    if (FAILED(result)) return result;
+    const ScopeExit close([&] { engine_->Close(); });
+    const ComPtr<IActiveScriptParse> parser = Query<IActiveScriptParse>(engine_.get());
+    if (FAILED(result = engine_->SetScriptSite(this)) || FAILED(result = parser->InitNew()) ||
+        FAILED(result = OfferNames()) ||
+        FAILED(result = engine_->SetScriptState(SCRIPTSTATE_CONNECTED))) {
+      return result;
+    }
+    return parser->ParseScriptText(Decode(job_.source).c_str(), nullptr, nullptr, nullptr, 0,
+                                   /*first_line=*/1, 0, nullptr, nullptr);
+  }
+
+  HRESULT OfferNames() {
+    for (const Item& item : items_) {
+      const HRESULT added = engine_->AddNamedItem(item.name.data(), item.flags);
+      if (FAILED(added)) return added;
+    }
+    return engine_->AddTypeLib(LIBID_Orvane, kLibraryMajorVersion, kLibraryMinorVersion, 0);
+  }
+
+  void Quit(int exit_code) {
+    exit_code_ = exit_code;
+    engine_->InterruptScriptThread();
+  }
+
+  const ScriptHost::Job& job_;
+  ComPtr<IActiveScript> engine_;
+  int exit_code_ = EXIT_SUCCESS;
+  const std::array<Item, 3> items_{{
+      {u"Server", MakeServerObject(), SCRIPTITEM_ISVISIBLE | SCRIPTITEM_GLOBALMEMBERS},
+      {u"Response", MakeResponseObject(job_.output)},
+      {u"WScript",
+       MakeWScriptObject(job_.output, job_.arguments, [this](int code) { Quit(code); })},
+  }};
+};
+
+}  // namespace
+
+ScriptHost::ScriptHost(std::string_view library_path) : library_(library_path) {
+  const auto register_server =
+      library_.GetProcAddress<decltype(DllRegisterServer)>("DllRegisterServer");
+  is_registered_ = register_server && SUCCEEDED(register_server());
+}
+
+int ScriptHost::Run(const Job& job) const { return MakeRef<Page>(job)->Run(); }
+
+}  // namespace orvane

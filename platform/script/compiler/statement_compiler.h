@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/script/compiler/draft.h"
+
+namespace orvane::script {
+
+/// Compiles a text, whose names `Link` then resolves. Raises its first syntax error.
+Unit Compile(const std::shared_ptr<const SourceText>& text);
+
+}  // namespace orvane::script

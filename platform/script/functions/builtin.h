@@ -1,0 +1,81 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/script/script_error.h"
+#include "platform/script/values/conversions.h"
+
+namespace orvane::script {
+
+/// Where an engine stands in its sequence of random numbers.
+struct RandomState {
+  std::uint32_t seed = 0x50000;
+};
+
+/// The arguments of one call of a built-in function, which may change them.
+class Arguments {
+ public:
+  Arguments(std::span<Value> values, RandomState& random) : values_(values), random_(random) {}
+
+  std::size_t size() const { return values_.size(); }
+  Value& operator[](std::size_t i) const { return values_[i]; }
+  RandomState& random() const { return random_; }
+
+  bool Has(std::size_t i) const { return i < size() && !values_[i].IsMissing(); }
+  Arguments From(std::size_t first) const { return {values_.subspan(first), random_}; }
+
+  /// The text lasts as long as the call.
+  std::u16string_view Text(std::size_t i) const {
+    return (values_[i] = ToString(values_[i])).text();
+  }
+  double Real(std::size_t i) const { return ToDouble(values_[i]); }
+
+  /// A Long, which is an invalid argument outside `low` to `high`.
+  LONG Whole(std::size_t i, LONG low = std::numeric_limits<LONG>::min(),
+             LONG high = std::numeric_limits<LONG>::max()) const {
+    const LONG value = ToLong(values_[i]);
+    if (value < low || value > high) Raise(Fault::kInvalidCall);
+    return value;
+  }
+
+  /// An optional comparison mode: whether it is `vbTextCompare`.
+  bool IgnoresCase(std::size_t i) const { return Has(i) && Whole(i, 0, 1) == 1; }
+
+ private:
+  std::span<Value> values_;
+  RandomState& random_;
+};
+
+struct Builtin {
+  enum Treatment : BYTE {
+    kPlain,          ///< An object among the arguments stands for its default value.
+    kNullGivesNull,  ///< The same, and a first argument that is Null is the result.
+    kKeepsObjects,
+  };
+
+  /// Checks the number of arguments and prepares them for `function`.
+  Value Call(Arguments arguments) const;
+
+  std::u16string_view name;
+  UINT fewest, most;
+  Value (*function)(Arguments);
+  Treatment treatment = kPlain;
+};
+
+/// The function of a name, in any case; null when there is none.
+const Builtin* FindBuiltin(std::u16string_view name);
+
+/// The value of a constant such as `vbCrLf`, in any case.
+std::optional<Value> FindBuiltinConstant(std::u16string_view name);
+
+std::span<const Builtin> ArrayFunctions();
+std::span<const Builtin> ConversionFunctions();
+std::span<const Builtin> DateFunctions();
+std::span<const Builtin> MathFunctions();
+std::span<const Builtin> StringFunctions();
+std::span<const Builtin> TypeFunctions();
+
+}  // namespace orvane::script

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/script/values/value.h"
+
+namespace orvane::script {
+
+/// The work that a run may still do, which bounds both its time and its memory. The unit is a
+/// character handled; instructions that repeat and array elements count as several.
+class Allowance {
+ public:
+  /// For the top-level statements of a text, which are the user's own program.
+  static Allowance Unlimited() { return Allowance(false); }
+
+  /// For a procedure that the host calls, which may have been made from a stranger's words.
+  static Allowance ForOneCall() { return Allowance(true); }
+
+  // These raise an error when they use the allowance up.
+  void SpendOnInstructions(std::size_t count) { Spend(count * kPerInstruction); }
+  void SpendOn(const Value& value) {
+    if (is_limited_ && value.type() >= Type::kString) SpendOn(value, 0);
+  }
+
+ private:
+  static constexpr std::int64_t kPerCall = 1 << 25, kPerInstruction = 8, kPerElement = 16;
+
+  explicit Allowance(bool is_limited) : is_limited_(is_limited) {}
+
+  void SpendOn(const Value& value, int depth);
+  void Spend(std::size_t units) {
+    if (is_limited_ && (left_ -= static_cast<std::int64_t>(units)) < 0) RaiseUsedUp();
+  }
+  [[noreturn]] static void RaiseUsedUp();
+
+  bool is_limited_;
+  std::int64_t left_ = kPerCall;
+};
+
+}  // namespace orvane::script

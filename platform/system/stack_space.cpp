@@ -1,0 +1,27 @@
+#include "platform/system/stack_space.h"
+
+#include <pthread.h>
+
+#include <cstdint>
+
+namespace orvane {
+namespace {
+
+std::uintptr_t FindStackEnd() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+  void* lowest = nullptr;
+  std::size_t size = 0;
+  pthread_attr_getstack(&attributes, &lowest, &size);
+  pthread_attr_destroy(&attributes);
+  return reinterpret_cast<std::uintptr_t>(lowest);
+}
+
+}  // namespace
+
+std::size_t StackSpaceLeft() {
+  thread_local const std::uintptr_t end = FindStackEnd();
+  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - end;
+}
+
+}  // namespace orvane

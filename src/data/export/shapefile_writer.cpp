@@ -1,47 +1,20 @@
 #include "data/export/shapefile_writer.h"
 
-#include <array>
-#include <bit>
-#include <utility>
-
-#include "data/shapefile/shapefile_header.h"
 #include "geometry/geometry_base.h"
 #include "geometry/shape_data.h"
-#include "geometry/shape_type_code.h"
 #include "server/exceptions.h"
 #include "server/paths.h"
 
 namespace orvane {
-namespace {
-
-template <class T>
-auto BytesOf(const T& value) {
-  return std::bit_cast<std::array<BYTE, sizeof(T)>>(value);
-}
-
-/// A length or an offset as the files store it. Throws when they have grown too long for that.
-ULONG ToBigEndianWords(std::uint64_t bytes) {
-  const std::uint64_t words = bytes / kShapefileWordSize;
-  Require(std::in_range<LONG>(words));
-  return ByteSwap(static_cast<ULONG>(words));
-}
-
-/// All zero when it is empty.
-BoundingBox ToFileBox(const DRect& extent) {
-  return extent.IsEmpty() ? BoundingBox() : DRectToBoundingBox(extent);
-}
-
-}  // namespace
 
 CShapefileWriter::CShapefileWriter(std::string_view path)
     : shp_(CompanionPath(path, ".shp")), shx_(CompanionPath(path, ".shx")) {
-  shp_.Write(BytesOf(ShapefileHeader()));
-  shx_.Write(BytesOf(ShapefileHeader()));
+  for (CBufferedWriter* file : {&shp_, &shx_}) file->Write(EncodeHeader(*file));
 }
 
 void CShapefileWriter::WriteShape(const IGeometry& shape) {
   ++record_count_;
-  record_.Clear();
+  bytes_.Clear();
   if (shape.GetShapeType() == kNullShape) {
     EncodeNullShape();
   } else if (shape.GetShapeType() == mcPointShape) {
@@ -52,39 +25,46 @@ void CShapefileWriter::WriteShape(const IGeometry& shape) {
   } else {
     EncodeShape(shape);
   }
-  shx_.Write(BytesOf(ShapefileIndexEntry{ToBigEndianWords(shp_.GetLength()),
-                                         ToBigEndianWords(record_.size() - kShpRecordHeaderSize)}));
-  shp_.Write(record_.bytes());
+  AppendRecord();
 }
 
 void CShapefileWriter::EncodeNullShape() {
   constexpr LONG kNullShapeCode = 0;
-  record_.WriteBigEndian<LONG>(record_count_);
-  record_.Write<ULONG>(ToBigEndianWords(sizeof kNullShapeCode));
-  record_.Write<LONG>(kNullShapeCode);
+  bytes_.WriteBigEndian<LONG>(record_count_);
+  WriteShapefileSize(bytes_, sizeof kNullShapeCode);
+  bytes_.Write<LONG>(kNullShapeCode);
 }
 
 void CShapefileWriter::EncodeShape(const IGeometry& shape) {
-  if (type_ == kNullShape) type_ = shape.GetShapeType();
-  Require(shape.GetShapeType() == type_ && shape.PointCount() > 0);
+  if (header_.type == kNullShape) header_.type = shape.GetShapeType();
+  Require(shape.GetShapeType() == header_.type && shape.PointCount() > 0);
 
   DRect box;  // The shape's own extent may be out of date.
   shape.ForEachPart([&](std::span<const DPoint> part) { box.Union(DRect::Around(part)); });
-  extent_.Union(box);
-  WriteShapeRecord(record_, shape, record_count_, box);
+  header_.extent.Union(box);
+  WriteShapeRecord(bytes_, shape, record_count_, box);
+}
+
+void CShapefileWriter::AppendRecord() {
+  const std::uint64_t offset = shp_.GetLength();
+  shp_.Write(bytes_.bytes());
+  bytes_.Clear();
+  WriteShapefileSize(bytes_, offset);
+  WriteShapefileSize(bytes_, shp_.GetLength() - offset - kShpRecordHeaderSize);
+  shx_.Write(bytes_.bytes());
+}
+
+std::span<const BYTE> CShapefileWriter::EncodeHeader(const CBufferedWriter& file) {
+  bytes_.Clear();
+  header_.Write(bytes_, file.GetLength());
+  return bytes_.bytes();
 }
 
 void CShapefileWriter::Close() {
   for (CBufferedWriter* file : {&shp_, &shx_}) {
-    WriteHeader(*file);
+    file->Overwrite(0, EncodeHeader(*file));
     file->Close();
   }
-}
-
-void CShapefileWriter::WriteHeader(CBufferedWriter& file) const {
-  file.Overwrite(0, BytesOf(ShapefileHeader{.big_endian_length = ToBigEndianWords(file.GetLength()),
-                                            .shape_code = ShapeTypeToShpType(type_),
-                                            .box = ToFileBox(extent_)}));
 }
 
 void CShapefileWriter::Commit() {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "geometry/geometry.h"
+#include "data/shapefile/shapefile_header.h"
 #include "platform/system/byte_writer.h"
 #include "server/buffered_writer.h"
 
@@ -24,14 +24,14 @@ class CShapefileWriter {
  private:
   void EncodeNullShape();
   void EncodeShape(const IGeometry& shape);
-  void WriteHeader(CBufferedWriter& file) const;
+  void AppendRecord();
+  std::span<const BYTE> EncodeHeader(const CBufferedWriter& file);
 
   CBufferedWriter shp_;
   CBufferedWriter shx_;
-  ShapeType type_ = kNullShape;
-  DRect extent_;
+  ShapefileHeader header_;
   LONG record_count_ = 0;
-  ByteWriter record_;
+  ByteWriter bytes_;  ///< What is to be written next.
 };
 
 }  // namespace orvane

@@ -1,41 +1,39 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 
-#include "geometry/bounding_box.h"
-#include "platform/system/byte_reader.h"
+#include "geometry/geometry.h"
+#include "platform/system/byte_writer.h"
 
 namespace orvane {
-
-/// Lengths and offsets in a shapefile count 16-bit words.
-inline constexpr std::uint64_t kShapefileWordSize = 2;
 
 /// What a record holds before its content: its number and the content's length.
 inline constexpr std::size_t kShpRecordHeaderSize = 8;
 
-#pragma pack(push, 4)
+/// The ".shx" file holds for each record its offset and the length of its content.
+inline constexpr std::size_t kShxEntrySize = 8;
 
-/// The first bytes of both the ".shp" and the ".shx" file.
+/// What both the ".shp" and the ".shx" file begin with.
 struct ShapefileHeader {
-  static constexpr LONG kFileCode = ByteSwap<LONG>(9994);
+  static constexpr std::size_t kSize = 100;
 
-  LONG file_code = kFileCode;
-  std::array<LONG, 5> reserved{};
-  ULONG big_endian_length = 0;
-  LONG version = 1000;
-  LONG shape_code = 0;
-  BoundingBox box;
-  std::array<double, 4> z_and_m_ranges{};
+  /// Throws when the bytes are not such a header.
+  static ShapefileHeader Read(std::span<const BYTE> bytes);
+
+  void Write(ByteWriter& out, std::uint64_t file_length) const;
+
+  ShapeType type = kNullShape;
+  DRect extent;
 };
-static_assert(sizeof(ShapefileHeader) == 100);
 
-#pragma pack(pop)
+// Lengths and offsets are stored big-endian, and count 16-bit words.
 
-/// The ".shx" file holds one for each record.
-struct ShapefileIndexEntry {
-  ULONG big_endian_offset;
-  ULONG big_endian_content_length;
-};
+inline std::uint64_t ReadShapefileSize(ByteReader& in) {
+  return std::uint64_t{in.ReadBigEndian<ULONG>()} * sizeof(WORD);
+}
+
+/// Throws for more bytes than a shapefile may have.
+void WriteShapefileSize(ByteWriter& out, std::uint64_t bytes);
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #include "data/shapefile/shapefile_layer.h"
 
-#include "data/shapefile/shapefile_header.h"
+#include "geometry/bounding_box.h"
 #include "geometry/shape_record.h"
 #include "geometry/shape_type_code.h"
 #include "platform/com/guard.h"
@@ -11,24 +11,18 @@ namespace orvane {
 namespace {
 
 int CountRecords(const CBufferedFile& shx) {
-  if (shx.GetLength() < sizeof(ShapefileHeader)) return 0;
-  return Saturate((shx.GetLength() - sizeof(ShapefileHeader)) / sizeof(ShapefileIndexEntry));
+  if (shx.GetLength() < ShapefileHeader::kSize) return 0;
+  return Saturate((shx.GetLength() - ShapefileHeader::kSize) / kShxEntrySize);
 }
 
 }  // namespace
 
-CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index) : shp_(CFile::Open(path)) {
-  ReadHeader();
-  shx_.emplace(CFile::Open(CompanionPath(path, ".shx")));
-  record_count_ = CountRecords(*shx_);
+CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
+    : shp_(CFile::Open(path)),
+      header_(ShapefileHeader::Read(shp_->Take(ShapefileHeader::kSize))),
+      shx_(CFile::Open(CompanionPath(path, ".shx"))),
+      record_count_(CountRecords(*shx_)) {
   OpenCompanions(path, use_index);
-}
-
-void CShapefileLayer::ReadHeader() {
-  const auto header = shp_->ReadValue<ShapefileHeader>();
-  if (header.file_code != ShapefileHeader::kFileCode) throw CArchiveException();
-  shape_type_ = ShpTypeToShapeType(header.shape_code);
-  extent_ = BoundingBoxToDRect(BoundingBox(header.box));
 }
 
 void CShapefileLayer::OpenCompanions(std::string_view path, bool use_index) {
@@ -76,9 +70,9 @@ std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
 }
 
 CBufferedFile& CShapefileLayer::SeekRecord(int index) {
-  shx_.value().Seek(sizeof(ShapefileHeader) + sizeof(ShapefileIndexEntry) * index);
-  const auto entry = shx_->ReadValue<ShapefileIndexEntry>();
-  shp_->Seek(kShapefileWordSize * ByteSwap(entry.big_endian_offset));
+  shx_.value().Seek(ShapefileHeader::kSize + kShxEntrySize * index);
+  ByteReader entry(shx_->Take(kShxEntrySize));
+  shp_->Seek(ReadShapefileSize(entry));
   return *shp_;
 }
 

@@ -6,6 +6,7 @@
 #include "data/dbase/dbf_table.h"
 #include "data/index/stx_index_reader.h"
 #include "data/record_table.h"
+#include "data/shapefile/shapefile_header.h"
 
 namespace orvane {
 
@@ -17,8 +18,8 @@ class CShapefileLayer final : public CRecordTable {
   CShapefileLayer(std::string_view path, bool use_index);
 
   SourceKind GetSourceKind() const override { return SourceKind::kShapefile; }
-  ShapeType GetShapeType() const override { return shape_type_; }
-  DRect GetExtent() const override { return extent_; }
+  ShapeType GetShapeType() const override { return header_.type; }
+  DRect GetExtent() const override { return header_.extent; }
   const CFieldInfo& GetFieldInfo() const override;
   void Close() override;
 
@@ -31,19 +32,17 @@ class CShapefileLayer final : public CRecordTable {
  private:
   std::optional<CBitArray> SearchIndex(const DRect& box) override;
 
-  void ReadHeader();
   void OpenCompanions(std::string_view path, bool use_index);
 
   /// The geometry file, at the start of the record.
   CBufferedFile& SeekRecord(int index);
 
   std::optional<CBufferedFile> shp_;
+  ShapefileHeader header_;
   std::optional<CBufferedFile> shx_;
+  int record_count_;
   std::optional<CDbfTable> dbf_;
   std::optional<CStxIndexReader> index_;
-  ShapeType shape_type_ = kNullShape;
-  DRect extent_;
-  int record_count_ = 0;
 };
 
 /// Null when the path does not name a shapefile.

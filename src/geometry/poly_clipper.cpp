@@ -1,6 +1,7 @@
 #include "geometry/poly_clipper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/system/rect.h"
 
@@ -11,6 +12,19 @@ namespace {
 std::int64_t MulDivRound(double a, double b, double c) {
   const double quotient = a * b / c;
   return static_cast<std::int64_t>(quotient + (quotient >= 0 ? 0.5 : -0.5));
+}
+
+/// -1, 0 or 1 each way: before the rectangle, strictly within its span, or after it.
+struct Zone {
+  int column, row;
+
+  bool IsCorner() const { return column != 0 && row != 0; }
+  friend bool operator==(Zone, Zone) = default;
+};
+
+Zone ZoneOf(POINT point, const RECT& rect) {
+  return {(point.x >= rect.right) - (point.x <= rect.left),
+          (point.y >= rect.bottom) - (point.y <= rect.top)};
 }
 
 /// Two parallel borders, at `low` and `high` of the coordinate `kAlong`.
@@ -52,7 +66,16 @@ std::optional<std::span<POINT>> CPolyClipper::Clip(std::span<const POINT> points
   if (IsRectEmpty(clip_) || points.size() < 2) return std::nullopt;
   output_.clear();
   output_.push_back(Project(points.front()));
-  for (std::size_t i = 1; i < points.size(); ++i) ClipSegment(points[i - 1], points[i]);
+  Zone zone = ZoneOf(points.front(), clip_);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    // Nearly every segment stays within one zone, and needs no cutting.
+    const Zone previous = std::exchange(zone, ZoneOf(points[i], clip_));
+    if (zone != previous) {
+      ClipSegment(points[i - 1], points[i]);
+    } else if (!zone.IsCorner()) {
+      output_.push_back(Project(points[i]));
+    }
+  }
   if (closed) ClipSegment(points.back(), points.front());
   return output_;
 }
@@ -60,9 +83,6 @@ std::optional<std::span<POINT>> CPolyClipper::Clip(std::span<const POINT> points
 void CPolyClipper::ClipSegment(POINT from, POINT to) {
   const Band<&POINT::x, &POINT::y> columns{clip_.left, clip_.right};
   const Band<&POINT::y, &POINT::x> rows{clip_.top, clip_.bottom};
-  if (columns.Holds(from) && columns.Holds(to) && rows.Holds(from) && rows.Holds(to)) {
-    return output_.push_back(to);
-  }
   POINT start = from;
   columns.Split(from, to, [&](POINT column_end, bool in_middle_column) {
     rows.Split(start, column_end, [&](POINT end, bool in_middle_row) {

@@ -49,13 +49,14 @@ Runs ReadRuns(ShapeType type, ByteReader& content) {
   return runs;
 }
 
+/// The bytes may lie in `storage` itself.
 template <class T>
 std::span<T> CopyAligned(std::span<const BYTE> bytes, CMemBuffer<T>& storage) {
   const std::span<T> values = storage.GetBuffer(bytes.size() / sizeof(T));
   if (values.size() == 1) {
-    std::memcpy(values.data(), bytes.data(), sizeof(T));  // The commonest size, without a call.
+    std::memmove(values.data(), bytes.data(), sizeof(T));  // The commonest size, without a call.
   } else if (!values.empty()) {
-    std::memcpy(values.data(), bytes.data(), bytes.size());
+    std::memmove(values.data(), bytes.data(), bytes.size());
   }
   return values;
 }
@@ -80,19 +81,22 @@ void CShapeRecord::LoadRecord(std::span<const BYTE> bytes) {
 
   if (type != mcPointShape) extent_ = BoundingBoxToDRect(record.Read<BoundingBox>());
   const Runs runs = ReadRuns(type, record);
-  points_ = CopyAligned(runs.points, point_storage_);
   starts_ = CopyAligned(runs.starts, start_storage_);
+  points_ = CopyAligned(runs.points, point_storage_);
   type_ = type;
 }
 
 void CShapeRecord::LoadRecord(CDataStream& stream) {
   Reset(kNullShape);
-  const std::span<BYTE> header = stream_storage_.GetBuffer(kHeaderSize);
+  std::array<BYTE, kHeaderSize> header;
   stream.ReadExactly(header);
   const std::size_t size = RecordSize(header);
   if (size - kHeaderSize > stream.GetRemaining()) throw CArchiveException();
 
-  const std::span<BYTE> record = stream_storage_.GetBuffer(size);
+  // A large record is nearly all points, so it is read to where they will stay.
+  const std::span<DPoint> room = point_storage_.GetBuffer(size / sizeof(DPoint) + 1);
+  const std::span<BYTE> record(reinterpret_cast<BYTE*>(room.data()), size);
+  std::ranges::copy(header, record.begin());
   stream.ReadExactly(record.subspan(kHeaderSize));
   LoadRecord(record);
 }

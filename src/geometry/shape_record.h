@@ -32,7 +32,7 @@ class CShapeRecord final : public RefCounted<IGeometry> {
   /// and its part starts ascend within its points. Z and M values are ignored.
   void LoadRecord(std::span<const BYTE> bytes);
 
-  /// The same for the next record of a stream, at the cost of one more copy.
+  /// The same for the next record of a stream.
   void LoadRecord(CDataStream& stream);
 
   /// Begins a shape without parts.
@@ -70,7 +70,6 @@ class CShapeRecord final : public RefCounted<IGeometry> {
   std::span<DPoint> points_;
   CMemBuffer<UINT> start_storage_;
   CMemBuffer<DPoint> point_storage_;
-  CMemBuffer<> stream_storage_;
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "map/map.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/drawing.h"
+#include "platform/system/heap.h"
 #include "platform/system/scope_exit.h"
 #include "server/conversions.h"
 
@@ -77,6 +78,7 @@ HRESULT CMap::QueueImage(IUnknown* source, POINT corner) {
 
 /// Draws on a new canvas, which `save` then encodes.
 bool CMap::RenderImage(const auto& save) {
+  KeepHeapWarm();
   if (is_drawing_ || !image_.Create(device_rect_.right, device_rect_.bottom, back_color_))
     return false;
   const ScopeExit release_surface([&] { image_.Destroy(); });

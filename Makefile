@@ -1,13 +1,14 @@
 # A thin front to the CMake presets. Every target installs and builds what it needs.
 
-SCRIPT ?= examples/geometry.vbs
+PREFIX ?= /usr/local
+SCRIPT ?= examples/world.vbs
 SOURCES = $(shell find $(wildcard platform src host tools tests bench fuzz examples) \
                        -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) --target $(2)
 
-.PHONY: all run test check bench format clean packages
+.PHONY: all run test check bench install format clean packages
 
 all: packages
 	@$(call build,release,products)
@@ -28,6 +29,9 @@ bench: packages
 	@$(call build,release,all)
 	@tools/fetch-bench-data build/bench/data
 	@for program in build/bench/bin/*; do $$program --benchmark_counters_tabular || exit; done
+
+install: all
+	@cmake --install build --prefix $(PREFIX)
 
 format: packages
 	@clang-format -i $(SOURCES)

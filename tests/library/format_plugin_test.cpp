@@ -11,7 +11,8 @@
 namespace orvane::test {
 namespace {
 
-/// A copy of the library in a folder of its own, with the plug-in and a file that only looks like one.
+/// A copy of the library in a folder of its own, with the plug-in and a file that only looks like
+/// one.
 class FormatPlugin : public testing::Test {
  protected:
   FormatPlugin() {
@@ -19,7 +20,8 @@ class FormatPlugin : public testing::Test {
     std::filesystem::copy(BuildPath("tests/plugin/efbox.dll"), folder_ / "EFBox.dll");
     WriteFile(folder_ / "eftxt.dll", "no library");
     library_ = Module(folder_ / "copy.so");
-    library_.GetProcAddress<decltype(CreateMapObject)>("CreateMapObject")(&CLSID_Map, map_.ReceiveVoid());
+    library_.GetProcAddress<decltype(CreateMapObject)>("CreateMapObject")(&CLSID_Map,
+                                                                          map_.ReceiveVoid());
   }
 
   bool AddFile(std::string_view name, std::string_view contents) {
@@ -47,7 +49,8 @@ TEST_F(FormatPlugin, DrawsAndAnswersForItsFiles) {
 
   ComPtr<IRecordset> records;
   EXPECT_EQ(layer->get_Recordset(records.Receive()), E_FAIL);
-  EXPECT_EQ(TakeError(), "Orvane.Layer.1: This property or method can't be used with raster layers.");
+  EXPECT_EQ(TakeError(),
+            "Orvane.Layer.1: This property or method can't be used with raster layers.");
 
   map_->Dispose();
   EXPECT_EQ(Get(layer, &ICLayer::GetPixelValue, 150, 20), -1);

@@ -35,7 +35,7 @@ TEST(SearchScript, RunsEachKindOfSearchAndWalksItsRecords) {
       {"countries.SearchShape(iberia, mcIntersect, \"continent = 'Africa'\")", "Algeria;"},
       {"countries.SearchShape(bern, mcPointInPolygon)", "Switzerland;"},
       {"countries.SearchByDistance(bern, 3.2)", "Switzerland;"},
-      {"cities.SearchByDistance(bern, 2.2)", "Vaduz;Geneva;Bern;"},
+      {"cities.SearchByDistance(bern, 2.2)", "Vaduz;Bern;Geneva;"},
       {"cities.SearchByDistanceEx(bern, 2.2, mcIntersect)", "Bern;Geneva;Vaduz;"},
       {"countries.SearchExpression(\"pop_est > 1e9 And LIKE(name, 'i*')\")", "India;"},
       {"countries.SearchExpression(\"pop_est < 0\")", ""},

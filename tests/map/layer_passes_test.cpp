@@ -98,7 +98,8 @@ TEST_F(MapDrawing, CrossingRoadsJoin) {
 
 TEST_F(MapDrawing, StaysExactAtTheHighestZoomOnLargeCoordinates) {
   constexpr double kX = 4'500'000, kY = 5'400'000, kHalf = 50 * 0x1p-20;
-  AddPainted(mcPolygonShape, {{{kX, kY - 1e6}, {kX, kY + 1e6}, {kX + 1e6, kY}, {kX, kY - 1e6}}}, kGreen);
+  AddPainted(mcPolygonShape, {{{kX, kY - 1e6}, {kX, kY + 1e6}, {kX + 1e6, kY}, {kX, kY - 1e6}}},
+             kGreen);
   AddPainted(mcLineShape, {{{kX - 2e6, kY - 1e6}, {kX + 2e6, kY + 1e6}}}, kRed);
   Show({kX - kHalf, kY + kHalf, kX + kHalf, kY - kHalf});
   const Bitmap picture = Render();
@@ -154,7 +155,8 @@ TEST_F(MapDrawing, AFailureEndsTheDrawingOfEveryLayer) {
     LONG GetPixelValue(DPoint) const override { return -1; }
     void Close() override {}
   };
-  const auto places = QueryImplementation<CLayer>(AddPainted(mcPointShape, At(50, 50), kWhite).get());
+  const auto places =
+      QueryImplementation<CLayer>(AddPainted(mcPointShape, At(50, 50), kWhite).get());
   Label(places, kRed);
   CMapView view;
   view.SetDeviceRect({0, 0, 100, 100}, {0, 100, 100, 0});

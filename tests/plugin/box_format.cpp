@@ -26,7 +26,8 @@ class Box final : public IRasterObject {
     const double scale = request->device_rect.right / (request->right - request->left);
     const auto column = [&](double x) { return Saturate((x - request->left) * scale); };
     const auto row = [&](double y) { return Saturate((request->top - y) * scale); };
-    return FillSolidRect(request->dc, {column(left_), row(top_), column(right_), row(bottom_)}, color_);
+    return FillSolidRect(request->dc, {column(left_), row(top_), column(right_), row(bottom_)},
+                         color_);
   }
 
   LONG GetPixelValue(double x, double y) override {

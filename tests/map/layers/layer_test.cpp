@@ -41,7 +41,8 @@ TEST_F(Layer, RefusesSearchesThatMakeNoSense) {
   expect(layer->SearchShape(layer.get(), mcInside, nullptr, records.Receive()), E_INVALIDARG, "");
   expect(layer->SearchShape(point.get(), SearchMethod{3}, nullptr, records.Receive()), E_INVALIDARG,
          "Invalid search method.");
-  expect(layer->SearchShape(point.get(), mcPointInPolygon, nullptr, records.Receive()), E_INVALIDARG,
+  expect(layer->SearchShape(point.get(), mcPointInPolygon, nullptr, records.Receive()),
+         E_INVALIDARG,
          "Invalid search method. mcPointInPolygon is supported for polygonal layers only.");
   expect(layer->SearchExpression(Text(""), records.Receive()), E_INVALIDARG, "");
   EXPECT_TRUE(FAILED(layer->SearchExpression(Text("Name = "), records.Receive())));
@@ -50,7 +51,8 @@ TEST_F(Layer, RefusesSearchesThatMakeNoSense) {
 
 TEST_F(Layer, AShapeWithoutPointsFindsNothing) {
   const auto layer = Add(mcPointShape, {{At(0, 0)}});
-  const auto records = Get(layer, &ICLayer::SearchShape, MakeRef<CPoints>().get(), mcIntersect, nullptr);
+  const auto records =
+      Get(layer, &ICLayer::SearchShape, MakeRef<CPoints>().get(), mcIntersect, nullptr);
   EXPECT_TRUE(Get(records, &IRecordset::get_EOF));
 }
 

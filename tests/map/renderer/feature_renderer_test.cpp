@@ -7,7 +7,12 @@ class FeatureRenderer : public MapFixture {
  protected:
   /// Four squares side by side. The last name is in Latin-1.
   FeatureRenderer() {
-    const std::vector<std::string> values[] = {{"CA", "5"}, {"ca", "7"}, {"5", "9"}, {"Qu\xE9" "bec", "0"}};
+    const std::vector<std::string> values[] = {{"CA", "5"},
+                                               {"ca", "7"},
+                                               {"5", "9"},
+                                               {"Qu\xE9"
+                                                "bec",
+                                                "0"}};
     std::vector<Row> rows;
     for (const auto& row : values) rows.push_back({Square(25.0 * rows.size(), 40, 20), row});
     layer_ = Add(mcPolygonShape, rows, {{"NAME"}, {"RANK", 'N', 4}});
@@ -85,7 +90,8 @@ TEST_F(FeatureRenderer, AFeatureMayBringOnlyAFont) {
 
 TEST_F(FeatureRenderer, KeepsAListWhoseSymbolsSuitTheLayer) {
   const auto size_of_next = [&] {
-    return Get(Get(Get(renderer_, &IFeatureRenderer::Add), &IFeature::get_Symbol), &ISymbol::get_Size);
+    return Get(Get(Get(renderer_, &IFeatureRenderer::Add), &IFeature::get_Symbol),
+               &ISymbol::get_Size);
   };
   EXPECT_EQ(size_of_next(), 1);
   renderer_->SetProp(7, mcPointShape);

@@ -83,7 +83,7 @@ class Page final : public ComObject<IActiveScriptSite> {
       return result;
     }
     return parser->ParseScriptText(Decode(job_.source).c_str(), nullptr, nullptr, nullptr, 0,
-                                   /*first_line=*/1, 0, nullptr, nullptr);
+                                   /*first_line=*/1, SCRIPTTEXT_ISTRUSTED, nullptr, nullptr);
   }
 
   HRESULT OfferNames() {

@@ -23,6 +23,11 @@ inline constexpr DWORD SCRIPTITEM_ISVISIBLE = 0x2;
 /// Scripts may use the item's members without naming the item.
 inline constexpr DWORD SCRIPTITEM_GLOBALMEMBERS = 0x8;
 
+/// A text may have been made from a stranger's words, so every run is ended with an error when it
+/// takes far more time or memory than an expression needs. This flag lifts that limit from the run
+/// of a text's top-level statements, with all that they call.
+inline constexpr DWORD SCRIPTTEXT_ISTRUSTED = 0x10000;
+
 inline constexpr DWORD SCRIPTINFO_IUNKNOWN = 0x1;
 inline constexpr DWORD SCRIPTINFO_ITYPEINFO = 0x2;
 
@@ -90,7 +95,7 @@ struct IActiveScriptParse : IUnknown {
 
   /// Compiles a text, and runs its top-level statements when the engine has been started. A text
   /// with a syntax error changes nothing; the error goes to the site and into `exception`.
-  /// `item_name`, `context`, `delimiter` and `result` are null, and `flags` is 0.
+  /// `item_name`, `context`, `delimiter` and `result` are null.
   virtual HRESULT ParseScriptText(const char16_t* text, const char16_t* item_name,
                                   IUnknown* context, const char16_t* delimiter, DWORD cookie,
                                   ULONG first_line, DWORD flags, VARIANT* result,

@@ -84,12 +84,14 @@ class ScriptEngine final : public ComObject<IActiveScript, IActiveScriptParse> {
                           const char16_t*, DWORD cookie, ULONG first_line, DWORD flags,
                           VARIANT* result, EXCEPINFO* exception) override {
     if (!text) return E_POINTER;
-    if (item_name || flags != 0 || result) return E_NOTIMPL;
+    if (item_name || (flags & ~SCRIPTTEXT_ISTRUSTED) || result) return E_NOTIMPL;
     if (!IsReady()) return E_UNEXPECTED;
     return Guard(E_OUTOFMEMORY, [&] {
       const auto source = std::make_shared<const SourceText>(SourceText{text, cookie, first_line});
-      std::optional<ScriptError> error =
-          Attempt([&] { context_->pending.push_back(Link(Compile(source), context_->globals)); });
+      const Allowance allowance = flags ? Allowance::Unlimited() : Allowance::Limited();
+      std::optional<ScriptError> error = Attempt([&] {
+        context_->pending.emplace_back(Link(Compile(source), context_->globals), allowance);
+      });
       if (!error) return RunPendingTexts(exception);
       error->source = kCompilationErrorSource;
       error->text = source;
@@ -105,7 +107,9 @@ class ScriptEngine final : public ComObject<IActiveScript, IActiveScriptParse> {
     ComPtr<IActiveScriptSite> site;
     Globals globals;
     Machine machine{globals};
-    std::vector<std::unique_ptr<Procedure>> pending;  ///< Top-level statements not yet run.
+
+    /// Top-level statements that have not run yet.
+    std::vector<std::pair<std::unique_ptr<Procedure>, Allowance>> pending;
   };
 
   /// The scripts' procedures, as methods. A reference to it is a reference to the engine.
@@ -147,7 +151,7 @@ class ScriptEngine final : public ComObject<IActiveScript, IActiveScriptParse> {
           params ? std::span(params->rgvarg, params->cArgs) : std::span<VARIANT>();
       if (arguments.size() != global->procedure->by_value.size()) return DISP_E_BADPARAMCOUNT;
       return Guard(E_OUTOFMEMORY, [&] {
-        return engine_.Run(*global->procedure, arguments, Allowance::ForOneCall(), result,
+        return engine_.Run(*global->procedure, arguments, Allowance::Limited(), result,
                            exception);
       });
     }
@@ -164,8 +168,8 @@ class ScriptEngine final : public ComObject<IActiveScript, IActiveScriptParse> {
 
   HRESULT RunPendingTexts(EXCEPINFO* exception) {
     if (state_ != SCRIPTSTATE_STARTED && state_ != SCRIPTSTATE_CONNECTED) return S_OK;
-    for (const auto& top_level : std::exchange(context_->pending, {})) {
-      const HRESULT outcome = Run(*top_level, {}, Allowance::Unlimited(), nullptr, exception);
+    for (const auto& [top_level, allowance] : std::exchange(context_->pending, {})) {
+      const HRESULT outcome = Run(*top_level, {}, allowance, nullptr, exception);
       if (FAILED(outcome)) return outcome;
     }
     return S_OK;

@@ -16,7 +16,7 @@ void Allowance::SpendOn(const Value& value, int depth) {
 
 void Allowance::RaiseUsedUp() {
   ScriptError error(E_ABORT);
-  error.description = u"The procedure takes too much time or memory";
+  error.description = u"The script takes too much time or memory";
   throw error;
 }
 

@@ -10,11 +10,8 @@ namespace orvane::script {
 /// character handled; instructions that repeat and array elements count as several.
 class Allowance {
  public:
-  /// For the top-level statements of a text, which are the user's own program.
   static Allowance Unlimited() { return Allowance(false); }
-
-  /// For a procedure that the host calls, which may have been made from a stranger's words.
-  static Allowance ForOneCall() { return Allowance(true); }
+  static Allowance Limited() { return Allowance(true); }
 
   // These raise an error when they use the allowance up.
   void SpendOnInstructions(std::size_t count) { Spend(count * kPerInstruction); }
@@ -23,7 +20,7 @@ class Allowance {
   }
 
  private:
-  static constexpr std::int64_t kPerCall = 1 << 25, kPerInstruction = 8, kPerElement = 16;
+  static constexpr std::int64_t kLimit = 1 << 25, kPerInstruction = 8, kPerElement = 16;
 
   explicit Allowance(bool is_limited) : is_limited_(is_limited) {}
 
@@ -34,7 +31,7 @@ class Allowance {
   [[noreturn]] static void RaiseUsedUp();
 
   bool is_limited_;
-  std::int64_t left_ = kPerCall;
+  std::int64_t left_ = kLimit;
 };
 
 }  // namespace orvane::script

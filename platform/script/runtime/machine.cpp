@@ -213,6 +213,7 @@ bool Machine::Resume(const ScriptError& error) {
   Drop(stack_.size() - frame_->stack_base);
   globals_.err().Record(error);
   const auto following = StatementBefore(*frame_->procedure, frame_->next) + 1;
+  if (following == frame_->procedure->statements.end()) return false;
   frame_->next = &frame_->procedure->code[following->first_instruction];
   return true;
 }

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/support/files.h"
+#include "tests/support/script.h"
+
+namespace orvane {
+namespace {
+
+using test::RunScript;
+using test::ScriptOutput;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(ScriptHost, EchoesAnyNumberOfValuesOnALine) {
+  EXPECT_EQ(ScriptOutput("\xEF\xBB\xBFWScript.Echo\nx = 1.5\n"
+                         "WScript.Echo \"é\", x, True, Empty, Null, 6, 7, 8, 9, mcPNG"),
+            "\né 1.5 True  null 6 7 8 9 2\n");
+}
+
+TEST(ScriptHost, OffersItsArguments) {
+  EXPECT_THAT(RunScript("Set all = WScript.Arguments\n"
+                        "WScript.Echo all.Count, all(0), WScript.Arguments(1)\nx = all(2)",
+                        {"a b", "ü"}),
+              FieldsAre(1, "2 a b ü\n", HasSubstr(":3: VBScript runtime error: Subscript out")));
+}
+
+TEST(ScriptHost, QuitsAtOnceWhateverHandlesErrors) {
+  EXPECT_THAT(RunScript("Sub S: WScript.Quit 3: End Sub\nOn Error Resume Next: S: WScript.Echo 1"),
+              FieldsAre(3, "", ""));
+  EXPECT_THAT(RunScript("WScript.Quit: WScript.Echo 1"), FieldsAre(0, "", ""));
+}
+
+TEST(ScriptHost, ReportsAnErrorWithItsSource) {
+  EXPECT_THAT(RunScript("WScript.Echo TypeName(Server.CreateObject(\"Orvane.Point.1\"))\n"
+                        "Err.Raise 1000, \"Mine\", \"It broke.\""),
+              FieldsAre(1, "IPoint\n", "test.vbs:2: Mine: It broke.\n"));
+  EXPECT_THAT(RunScript("Response.BinaryWrite 5").errors, HasSubstr("Type mismatch"));
+}
+
+/// Runs the built program in a folder of its own.
+test::ScriptResult RunProgram(const std::string& arguments) {
+  const test::TempFolder folder;
+  const std::string command = "cd '" + folder.path() + "' && '" +
+                              test::BuildPath("bin/orvane-script") + "' " + arguments + " >out 2>err";
+  const int status = std::system(command.c_str());
+  return {WEXITSTATUS(status), test::ReadFile(folder / "out"), test::ReadFile(folder / "err")};
+}
+
+TEST(ScriptProgram, RunsTheExampleFromAnyFolder) {
+  EXPECT_THAT(RunProgram("'" + test::SourcePath("examples/geometry.vbs") + "'"),
+              FieldsAre(0,
+                        "Paris, Rome and Madrid span 16.2 by 8.44 degrees around (4.40, 44.64)\n"
+                        "London is inside: False\nWith a margin of 3 degrees: True\n",
+                        ""));
+}
+
+TEST(ScriptProgram, SaysWhyItCannotRun) {
+  EXPECT_THAT(RunProgram(""), FieldsAre(2, "", StartsWith("usage: ")));
+  EXPECT_THAT(RunProgram("none.vbs"), FieldsAre(1, "", StartsWith("orvane-script: none.vbs: ")));
+  EXPECT_THAT(RunProgram("."), FieldsAre(1, "", StartsWith("orvane-script: .: ")));
+}
+
+}  // namespace
+}  // namespace orvane

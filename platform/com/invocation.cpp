@@ -27,6 +27,8 @@ class Frame {
     if (parameter.is_out) return AddBlank(parameter);
     if (parameter.iid) return AddObject(parameter, value);
     if (parameter.type == VT_VARIANT || parameter.type == value.vt) return AddBorrowed(value);
+    // A script's small whole numbers are of this type: every index would be converted.
+    if (parameter.type == VT_I4 && value.vt == VT_I2) return AddBorrowed(Variant(LONG{value.iVal}));
     return VariantChangeType(&AddOwned(), &value, 0, parameter.type);
   }
 

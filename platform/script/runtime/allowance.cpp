@@ -5,12 +5,10 @@
 
 namespace orvane::script {
 
-void Allowance::SpendOn(const Value& value, int depth) {
-  if (value.Is(Type::kString)) Spend(value.text().size());
-  if (!value.Is(Type::kArray)) return;
-  Spend(value.array().size() * kPerElement);
-  for (const Value& element : value.array().values()) {
-    SpendOn(element, element.Is(Type::kArray) ? Deeper(depth) : depth);
+void Allowance::SpendOn(Array& array, int depth) {
+  Spend(array.size() * (array.holds_bytes() ? 1 : kPerElement));
+  for (const Value& element : array.values()) {
+    element.Is(Type::kArray) ? SpendOn(element.array(), Deeper(depth)) : SpendOn(element);
   }
 }
 

@@ -16,7 +16,8 @@ class Allowance {
   // These raise an error when they use the allowance up.
   void SpendOnInstructions(std::size_t count) { Spend(count * kPerInstruction); }
   void SpendOn(const Value& value) {
-    if (is_limited_ && value.type() >= Type::kString) SpendOn(value, 0);
+    if (value.Is(Type::kString)) Spend(value.text().size());
+    if (value.Is(Type::kArray) && is_limited_) SpendOn(value.array(), 0);
   }
 
  private:
@@ -24,7 +25,7 @@ class Allowance {
 
   explicit Allowance(bool is_limited) : is_limited_(is_limited) {}
 
-  void SpendOn(const Value& value, int depth);
+  void SpendOn(Array& array, int depth);
   void Spend(std::size_t units) {
     if (is_limited_ && (left_ -= static_cast<std::int64_t>(units)) < 0) RaiseUsedUp();
   }

@@ -285,7 +285,7 @@ Value Machine::UseElement(Array& array, const Instruction& use) {
 }
 
 // An object is assigned to a property as it is, with or without `Set`.
-Value Machine::CallObject(IDispatch& object, DISPID id, const Instruction& use) {
+inline Value Machine::CallObject(IDispatch& object, DISPID id, const Instruction& use) {
   WORD flags = kReadOrCall;
   if (use.access == Access::kLet) {
     flags = DISPATCH_PROPERTYPUT | (stack_.back().Is(Type::kObject) ? DISPATCH_PROPERTYPUTREF : 0);
@@ -299,7 +299,7 @@ Value Machine::CallObject(IDispatch& object, DISPID id, const Instruction& use) 
   return Invoke(object, id, flags, OperandsOf(use));
 }
 
-void Machine::Finish(const Instruction& use, Value result, std::size_t below) {
+inline void Machine::Finish(const Instruction& use, Value&& result, std::size_t below) {
   Drop(OperandsOf(use).size() + below);
   if (use.access <= Access::kReference) Push(std::move(result));
 }

@@ -55,7 +55,7 @@ class Machine {
   Value CallObject(IDispatch& object, DISPID id, const Instruction& use);
 
   /// Replaces the operands, and `below` more values, by the result if one is wanted.
-  void Finish(const Instruction& use, Value result, std::size_t below = 0);
+  void Finish(const Instruction& use, Value&& result, std::size_t below = 0);
 
   void OperateOnTop(const Instruction& binary);
   bool PopCondition();

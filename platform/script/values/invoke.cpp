@@ -22,7 +22,7 @@ constexpr std::size_t kMostBorrowed = 8;
   throw error;
 }
 
-Value Call(IDispatch& object, DISPID id, WORD flags, std::span<VARIANT> last_first) {
+inline Value Call(IDispatch& object, DISPID id, WORD flags, std::span<VARIANT> last_first) {
   const bool assigns = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
   DISPID value_name = DISPID_PROPERTYPUT;
   DISPPARAMS params{last_first.data(), assigns ? &value_name : nullptr,

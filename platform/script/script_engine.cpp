@@ -151,8 +151,7 @@ class ScriptEngine final : public ComObject<IActiveScript, IActiveScriptParse> {
           params ? std::span(params->rgvarg, params->cArgs) : std::span<VARIANT>();
       if (arguments.size() != global->procedure->by_value.size()) return DISP_E_BADPARAMCOUNT;
       return Guard(E_OUTOFMEMORY, [&] {
-        return engine_.Run(*global->procedure, arguments, Allowance::Limited(), result,
-                           exception);
+        return engine_.Run(*global->procedure, arguments, Allowance::Limited(), result, exception);
       });
     }
 

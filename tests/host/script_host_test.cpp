@@ -39,6 +39,16 @@ TEST(ScriptHost, ReportsAnErrorWithItsSource) {
   EXPECT_THAT(RunScript("WScript.Echo TypeName(Server.CreateObject(\"Orvane.Point.1\"))\n"
                         "Err.Raise 1000, \"Mine\", \"It broke.\""),
               FieldsAre(1, "IPoint\n", "test.vbs:2: Mine: It broke.\n"));
+}
+
+TEST(ScriptHost, WritesBytesAsTheyAre) {
+  using namespace std::string_literals;
+  EXPECT_EQ(ScriptOutput(R"(Set shape = CreateObject("Orvane.Shape")
+                            bytes = shape.ShapeData
+                            ReDim Preserve bytes(2)
+                            bytes(0) = 255: bytes(1) = 0: bytes(2) = 10
+                            Response.BinaryWrite bytes)"),
+            "\xFF\0\n"s);
   EXPECT_THAT(RunScript("Response.BinaryWrite 5").errors, HasSubstr("Type mismatch"));
 }
 
@@ -46,7 +56,8 @@ TEST(ScriptHost, ReportsAnErrorWithItsSource) {
 test::ScriptResult RunProgram(const std::string& arguments) {
   const test::TempFolder folder;
   const std::string command = "cd '" + folder.path() + "' && '" +
-                              test::BuildPath("bin/orvane-script") + "' " + arguments + " >out 2>err";
+                              test::BuildPath("bin/orvane-script") + "' " + arguments +
+                              " >out 2>err";
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), test::ReadFile(folder / "out"), test::ReadFile(folder / "err")};
 }

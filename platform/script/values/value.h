@@ -72,7 +72,8 @@ class Value {
   Value(const Value& other) : head_(other.head_), data_(other.data_) {
     if (head_.is_counted) Retain();
   }
-  Value(Value&& other) noexcept : head_(std::exchange(other.head_, {})), data_(std::exchange(other.data_, {})) {}
+  Value(Value&& other) noexcept
+      : head_(std::exchange(other.head_, {})), data_(std::exchange(other.data_, {})) {}
   Value& operator=(Value other) noexcept {
     std::swap(head_, other.head_);
     std::swap(data_, other.data_);

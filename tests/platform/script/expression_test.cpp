@@ -27,9 +27,13 @@ void ExpectValuesOf(std::string_view file) {
   EXPECT_GT(count, 0);
 }
 
-TEST(Expressions, GiveTheRecordedValues) { ExpectValuesOf("tests/platform/script/expressions.tsv"); }
+TEST(Expressions, GiveTheRecordedValues) {
+  ExpectValuesOf("tests/platform/script/expressions.tsv");
+}
 
-TEST(Expressions, FollowTheRulesOfTheLanguage) { ExpectValuesOf("tests/platform/script/rules.tsv"); }
+TEST(Expressions, FollowTheRulesOfTheLanguage) {
+  ExpectValuesOf("tests/platform/script/rules.tsv");
+}
 
 }  // namespace
 }  // namespace orvane

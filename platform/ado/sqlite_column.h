@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ado/row_table.h"
+
+struct sqlite3_stmt;
+
+// From SQLite's columns and values to ADO's.
+
+namespace orvane {
+
+/// A column of the statement's result, without values. It has a type if one is declared.
+RowColumn DescribeSqliteColumn(sqlite3_stmt* statement, int index);
+
+/// Adds the value of the row on which the statement stands.
+void AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index);
+
+/// After the last row: takes from the values what the declaration left open, the type and the size.
+void CompleteSqliteColumn(RowColumn& column);
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#include "platform/ado/sqlite_connection.h"
+
+#include "platform/ado/ado_error.h"
+#include "platform/ado/static_recordset.h"
+#include "platform/com/results.h"
+
+namespace orvane {
+
+// Only this class answers its class identifier as if it were an interface's.
+ComPtr<SqliteConnection> SqliteConnection::Behind(IUnknown* object) {
+  return static_cast<SqliteConnection*>(Query<_Connection>(object, CLSID_AdoConnection).get());
+}
+
+HRESULT SqliteConnection::FindInterface(const IID& iid, void** object) {
+  return DispatchObject::FindInterface(iid == CLSID_AdoConnection ? _Connection::kIid : iid, object);
+}
+
+HRESULT SqliteConnection::Open(BSTR database) {
+  if (database_.IsOpen()) return adErrObjectOpen.Report();
+  return Guard(E_OUTOFMEMORY, [&] { return database_.Open(BstrView(database)); });
+}
+
+HRESULT SqliteConnection::Execute(BSTR sql, _Recordset** rows) {
+  if (!rows) return E_POINTER;
+  if (!database_.IsOpen()) return adErrObjectClosed.Report();
+  return Guard(E_OUTOFMEMORY, [&] {
+    const auto recordset = MakeRef<StaticRecordset>();
+    const HRESULT outcome = recordset->Load(sql, *this);
+    return FAILED(outcome) ? outcome : Return(rows, recordset);
+  });
+}
+
+HRESULT SqliteConnection::Close() {
+  if (!database_.IsOpen()) return adErrObjectClosed.Report();
+  database_.Close();
+  return S_OK;
+}
+
+HRESULT SqliteConnection::get_State(ObjectStateEnum* state) {
+  return Return(state, database_.IsOpen() ? adStateOpen : adStateClosed);
+}
+
+}  // namespace orvane

@@ -129,6 +129,7 @@ std::size_t SizeOf(const VARIANT& value) {
 
 /// SQLite does not hold values to a declared length, so the longest of them counts too.
 LONG DefinedSizeOf(const RowColumn& column) {
+  constexpr LONG kTimeStampSize = 16;
   switch (column.type) {
     case adBoolean:
       return sizeof(VARIANT_BOOL);
@@ -140,6 +141,8 @@ LONG DefinedSizeOf(const RowColumn& column) {
       for (const Variant& value : column.values) size = std::max(size, Saturate(SizeOf(value)));
       return size;
     }
+    case adDBTimeStamp:
+      return kTimeStampSize;
     default:
       return sizeof(double);
   }

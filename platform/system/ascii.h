@@ -44,10 +44,15 @@ constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view pr
 }
 
 template <class Char>
-constexpr std::basic_string_view<Char> TrimSpace(std::basic_string_view<Char> text) {
-  while (!text.empty() && IsAsciiSpace(text.front())) text.remove_prefix(1);
+constexpr std::basic_string_view<Char> TrimTrailingSpace(std::basic_string_view<Char> text) {
   while (!text.empty() && IsAsciiSpace(text.back())) text.remove_suffix(1);
   return text;
+}
+
+template <class Char>
+constexpr std::basic_string_view<Char> TrimSpace(std::basic_string_view<Char> text) {
+  while (!text.empty() && IsAsciiSpace(text.front())) text.remove_prefix(1);
+  return TrimTrailingSpace(text);
 }
 
 }  // namespace orvane

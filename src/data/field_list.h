@@ -32,6 +32,9 @@ class CFieldList final : public CFieldInfo {
 
   void Add(FieldDescription field) { fields_.push_back(std::move(field)); }
 
+  /// Keeps the first `count`, of which there must be as many.
+  void Truncate(std::size_t count) { fields_.resize(count); }
+
   int GetFieldCount() const override { return static_cast<int>(fields_.size()); }
 
   bool GetFieldName(int field, std::string& name) const override {

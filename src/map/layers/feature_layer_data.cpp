@@ -45,6 +45,22 @@ bool CFeatureLayerData::GetLabelText(CRecord& record, std::string& text) {
                       : label_text_.Evaluate(record, text);
 }
 
+bool CFeatureLayerData::AddRelate(std::string_view from_field, std::string_view to_field,
+                                  CAdoSource& related) {
+  const ComPtr<CRelatedTable> table = joined_ ? joined_ : MakeRef<CRelatedTable>(source_);
+  if (!table->AddRelate(from_field, to_field, related)) return false;
+  source_ = joined_ = table;
+  label_text_.Reset();
+  return true;
+}
+
+void CFeatureLayerData::RemoveRelates() {
+  if (!joined_) return;
+  source_ = joined_->GetBaseSource();
+  std::exchange(joined_, nullptr)->RemoveRelates();
+  label_text_.Reset();
+}
+
 void CFeatureLayerData::DrawLabels(HDC dc) { std::exchange(labels_, {}).Draw(CDrawTarget{dc}); }
 
 void CFeatureLayerData::EndDraw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/expression/expr_value.h"
+#include "data/join/related_table.h"
 #include "map/labeling/label_list.h"
 #include "map/layers/layer_data.h"
 
@@ -32,6 +33,10 @@ class CFeatureLayerData final : public CLayerData {
   std::string_view GetLabelExpression() const override { return label_text_.expression(); }
   void SetLabelExpression(std::string text) override { label_text_.SetExpression(std::move(text)); }
 
+  bool AddRelate(std::string_view from_field, std::string_view to_field,
+                 CAdoSource& related) override;
+  void RemoveRelates() override;
+
   void DrawLabels(HDC dc) override;
   void EndDraw() override;
 
@@ -43,6 +48,7 @@ class CFeatureLayerData final : public CLayerData {
   ComPtr<CRecordCursor> RecordsIn(const DRect& rect);
 
   ComPtr<CDataSourceBase> source_;
+  ComPtr<CRelatedTable> joined_;  ///< While there are relates; it is then the source.
   bool show_labels_ = false;
   bool duplicate_labels_ = true;
   LabelStyle label_style_ = mcDefault;

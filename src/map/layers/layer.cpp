@@ -1,6 +1,7 @@
 #include "map/layers/layer.h"
 
 #include "coordsys/coord_system.h"
+#include "data/ado/ado_source.h"
 #include "geometry/rectangle.h"
 #include "server/conversions.h"
 #include "server/exceptions.h"
@@ -109,9 +110,22 @@ HRESULT CLayer::GetPixelValue(double x, double y, LONG* value) {
   return data_ ? Guard(S_OK, [&] { *value = data_->GetPixelValue({x, y}); }) : E_FAIL;
 }
 
-HRESULT CLayer::AddRelate(BSTR, VARIANT, BSTR, VARIANT_BOOL*) { return E_NOTIMPL; }
+// A compiled expression knows fields by their numbers, so it does not outlast a change of relates.
+HRESULT CLayer::AddRelate(BSTR from_field, VARIANT source, BSTR to_field, VARIANT_BOOL* result) {
+  if (!data_) return E_FAIL;
+  renderer_->ReleaseExpressions();
+  return ReturnSuccess(result, [&] {
+    const ComPtr<CAdoSource> related = CreateAdoRelateSource(*VariantToDispatch(source));
+    return related && data_->AddRelate(BSTRToCString(from_field), BSTRToCString(to_field), *related);
+  });
+}
 
-HRESULT CLayer::RemoveRelates() { return E_NOTIMPL; }
+HRESULT CLayer::RemoveRelates() {
+  if (!data_) return E_FAIL;
+  renderer_->ReleaseExpressions();
+  data_->RemoveRelates();
+  return S_OK;
+}
 
 HRESULT CLayer::get_CoordinateSystem(ICoordSystem** system) {
   if (system && !data_) return E_FAIL;

@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+class CAdoSource;
+
 /// The shape type of a layer that a format plug-in draws.
 inline constexpr ShapeType kImageShape{7};
 
@@ -53,6 +55,13 @@ class CLayerData : public RefCounted<> {
   virtual void SetLabelField(std::string) {}
   virtual std::string_view GetLabelExpression() const { return {}; }
   virtual void SetLabelExpression(std::string) {}
+
+  /// Joins a recordset to the features, as `CRelatedTable` describes.
+  virtual bool AddRelate(std::string_view /*from_field*/, std::string_view /*to_field*/,
+                         CAdoSource& /*related*/) {
+    return false;
+  }
+  virtual void RemoveRelates() {}
 
   /// Draws the labels that `Draw` has collected, once.
   virtual void DrawLabels(HDC) {}

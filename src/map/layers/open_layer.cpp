@@ -1,5 +1,6 @@
 #include "map/layers/open_layer.h"
 
+#include "data/ado/ado_source.h"
 #include "data/builtin_formats.h"
 #include "map/layers/feature_layer_data.h"
 #include "map/layers/raster_layer_data.h"
@@ -22,7 +23,13 @@ NamedData OpenFile(const std::string& path) {
   return {Require(OpenPluginLayer(path)), GetFileTitle(path)};
 }
 
+NamedData OpenRecordset(_Recordset& recordset) {
+  const ComPtr<CAdoSource> source = Require(CreateAdoLayerSource(recordset, "X", "Y"));
+  return {MakeRef<CFeatureLayerData>(source), "ADORecordset"};
+}
+
 NamedData OpenObject(IDispatch& object) {
+  if (const auto recordset = Query<_Recordset>(&object)) return OpenRecordset(*recordset);
   const ComPtr<CDataSourceBase> source = Require(Query<CDataSourceBase>(&object));
   const auto data = MakeRef<CFeatureLayerData>(source);
   data->SetLabelField("label");

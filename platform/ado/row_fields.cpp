@@ -35,7 +35,8 @@ class OptimizeProperty final : public DispatchObject<AdoProperty> {
 
   HRESULT put_Value(VARIANT value) override {
     Variant wanted;
-    if (FAILED(VariantChangeType(&wanted, &value, 0, VT_BOOL))) return adErrInvalidArgument.Report();
+    if (FAILED(VariantChangeType(&wanted, &value, 0, VT_BOOL)))
+      return adErrInvalidArgument.Report();
     return column_.With(
         [&](const RowColumn&) { column_.rows->SetIndexed(column_.index, wanted.boolVal); });
   }

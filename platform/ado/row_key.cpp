@@ -13,8 +13,8 @@ std::optional<long double> NumberOf(const VARIANT& value) {
   Variant real, whole;
   if (value.vt == VT_EMPTY || FAILED(VariantChangeType(&real, &value, 0, VT_R8))) return {};
   constexpr double kLargestExact = 0x1p53;
-  const bool needs_all_digits =
-      std::abs(real.dblVal) >= kLargestExact && SUCCEEDED(VariantChangeType(&whole, &value, 0, VT_I8));
+  const bool needs_all_digits = std::abs(real.dblVal) >= kLargestExact &&
+                                SUCCEEDED(VariantChangeType(&whole, &value, 0, VT_I8));
   return needs_all_digits ? static_cast<long double>(whole.llVal) : real.dblVal;
 }
 

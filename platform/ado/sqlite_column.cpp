@@ -21,10 +21,10 @@ namespace {
 /// As in SQLite, a word anywhere in the declaration decides: "VARCHAR(20)" is text.
 DataTypeEnum DeclaredType(const std::string& declaration) {
   constexpr std::pair<std::string_view, DataTypeEnum> kWords[] = {
-      {"int", adInteger},        {"char", adVarWChar},    {"clob", adVarWChar},
-      {"text", adVarWChar},      {"blob", adLongVarBinary}, {"real", adDouble},
-      {"floa", adDouble},        {"doub", adDouble},      {"dec", adDouble},
-      {"bool", adBoolean},       {"date", adDBTimeStamp}, {"timestamp", adDBTimeStamp},
+      {"int", adInteger},   {"char", adVarWChar},      {"clob", adVarWChar},
+      {"text", adVarWChar}, {"blob", adLongVarBinary}, {"real", adDouble},
+      {"floa", adDouble},   {"doub", adDouble},        {"dec", adDouble},
+      {"bool", adBoolean},  {"date", adDBTimeStamp},   {"timestamp", adDBTimeStamp},
   };
   const std::string text = ToAsciiLower(declaration);
   for (const auto& [word, type] : kWords) {

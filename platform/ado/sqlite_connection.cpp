@@ -12,7 +12,8 @@ ComPtr<SqliteConnection> SqliteConnection::Behind(IUnknown* object) {
 }
 
 HRESULT SqliteConnection::FindInterface(const IID& iid, void** object) {
-  return DispatchObject::FindInterface(iid == CLSID_AdoConnection ? _Connection::kIid : iid, object);
+  return DispatchObject::FindInterface(iid == CLSID_AdoConnection ? _Connection::kIid : iid,
+                                       object);
 }
 
 HRESULT SqliteConnection::Open(BSTR database) {

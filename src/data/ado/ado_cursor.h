@@ -37,7 +37,7 @@ class CAdoCursor final : public CRecordCursor {
 
   ComPtr<CAdoSource> source_;
   std::optional<DRect> box_;
-  ComPtr<IGeometry> shape_;            ///< The current row's, once it has been read.
+  ComPtr<IGeometry> shape_;           ///< The current row's, once it has been read.
   VARTYPE bookmark_type_ = VT_EMPTY;  ///< Once one has been seen.
 };
 

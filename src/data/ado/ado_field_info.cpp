@@ -76,7 +76,8 @@ int CAdoFieldInfo::GetFieldDecimals(int field) const {
 }
 
 FieldType CAdoFieldInfo::GetFieldType(int field) const {
-  const std::optional<DataTypeEnum> type = ReadAdoNumber(GetField(field).get(), &AdoField::get_Type);
+  const std::optional<DataTypeEnum> type =
+      ReadAdoNumber(GetField(field).get(), &AdoField::get_Type);
   return type ? FieldTypeOf(*type) : kNoFieldType;
 }
 

@@ -116,7 +116,8 @@ HRESULT CLayer::AddRelate(BSTR from_field, VARIANT source, BSTR to_field, VARIAN
   renderer_->ReleaseExpressions();
   return ReturnSuccess(result, [&] {
     const ComPtr<CAdoSource> related = CreateAdoRelateSource(*VariantToDispatch(source));
-    return related && data_->AddRelate(BSTRToCString(from_field), BSTRToCString(to_field), *related);
+    return related &&
+           data_->AddRelate(BSTRToCString(from_field), BSTRToCString(to_field), *related);
   });
 }
 

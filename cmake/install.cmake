@@ -11,6 +11,7 @@ target_compile_features(orvane-platform INTERFACE cxx_std_20)
 target_include_directories(orvane-platform INTERFACE $<INSTALL_INTERFACE:${header_dir}>)
 set_target_properties(orvane-platform PROPERTIES EXPORT_NAME platform)
 set_target_properties(orvane orvane-script PROPERTIES INSTALL_RPATH $ORIGIN/../lib)
+set_target_properties(orvane PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON)  # For dglib.
 
 install(TARGETS orvane orvane-platform orvane-script EXPORT Orvane LIBRARY DESTINATION lib)
 install(DIRECTORY src/typelib ${PROJECT_BINARY_DIR}/generated/typelib DESTINATION ${header_dir}

@@ -18,6 +18,9 @@
 #include "map/symbols/symbol.h"
 #include "platform/system/debug_output.h"
 #include "platform/system/module.h"
+#include "routing/network.h"
+#include "routing/network_builder.h"
+#include "routing/route.h"
 #include "server/class_table.h"
 #include "typelib/entry_points.h"
 #include "typelib/registration.h"
@@ -46,7 +49,10 @@ using Classes = ClassTable<  //
     CPoints,                 //
     CDynamicLayer,           //
     CStatistics,             //
-    CCoordSystem             //
+    CCoordSystem,            //
+    CRoute,                  //
+    CNetworkBuilder,         //
+    CNetwork                 //
     >;
 
 const TypeLibrary& Library() {

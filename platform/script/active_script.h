@@ -28,6 +28,9 @@ inline constexpr DWORD SCRIPTITEM_GLOBALMEMBERS = 0x8;
 /// of a text's top-level statements, with all that they call.
 inline constexpr DWORD SCRIPTTEXT_ISTRUSTED = 0x10000;
 
+/// The text is only checked for being exactly one expression; nothing of it is kept or run.
+inline constexpr DWORD SCRIPTTEXT_CHECKEXPRESSION = 0x20000;
+
 inline constexpr DWORD SCRIPTINFO_IUNKNOWN = 0x1;
 inline constexpr DWORD SCRIPTINFO_ITYPEINFO = 0x2;
 

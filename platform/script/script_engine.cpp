@@ -84,12 +84,15 @@ class ScriptEngine final : public ComObject<IActiveScript, IActiveScriptParse> {
                           const char16_t*, DWORD cookie, ULONG first_line, DWORD flags,
                           VARIANT* result, EXCEPINFO* exception) override {
     if (!text) return E_POINTER;
-    if (item_name || (flags & ~SCRIPTTEXT_ISTRUSTED) || result) return E_NOTIMPL;
+    constexpr DWORD kKnownFlags = SCRIPTTEXT_ISTRUSTED | SCRIPTTEXT_CHECKEXPRESSION;
+    if (item_name || (flags & ~kKnownFlags) || result) return E_NOTIMPL;
     if (!IsReady()) return E_UNEXPECTED;
     return Guard(E_OUTOFMEMORY, [&] {
       const auto source = std::make_shared<const SourceText>(SourceText{text, cookie, first_line});
-      const Allowance allowance = flags ? Allowance::Unlimited() : Allowance::Limited();
+      const Allowance allowance =
+          flags & SCRIPTTEXT_ISTRUSTED ? Allowance::Unlimited() : Allowance::Limited();
       std::optional<ScriptError> error = Attempt([&] {
+        if (flags & SCRIPTTEXT_CHECKEXPRESSION) return CheckExpression(source);
         context_->pending.emplace_back(Link(Compile(source), context_->globals), allowance);
       });
       if (!error) return RunPendingTexts(exception);

@@ -51,10 +51,10 @@ TEST(Like, FoldsOnlyAsciiAndTakesNoExponentialTime) {
 TEST(RewriteExpression, TurnsFieldsIntoCallsAndLeavesLiteralsAlone) {
   const CFieldList fields({{"Name"}, {"POP_2"}, {"H\xF6he"}, {"Street"}});
   const std::pair<std::string, std::string> cases[] = {
-      {"name = 'Paris' AND like(STREET, 'Main*')", R"(f(0) = "Paris" AND f.Like(f(3), "Main*"))"},
+      {"name = 'Paris' AND like(STREET, 'Main*')", "f(0) = 'Paris' AND f.Like(f(3), 'Main*')"},
       {R"("Main Street North"&Street)", R"("Main Street North"&f(3))"},
       {R"("it's ""a Name b""" & Name)", R"("it's ""a Name b""" & f(0))"},
-      {R"('it''s "a Name b"' & '')", R"("it's ""a Name b""" & "")"},
+      {R"('it''s "a Name b"' & '')", R"('it''s "a Name b"' & '')"},
       {"FeatureID>10+Pop_2*Höhe-Names", "f(999999)>10+f(1)*f(2)-Names"},
       {"LIKE (Name) ' a comment", "LIKE (f(0)) ' a comment"},
   };
@@ -85,6 +85,7 @@ TEST_F(Expression, FiltersRecords) {
       {R"(Name = "Paris" AND LIKE(Street, "Main*"))", {0}},
       {"Name = 'Paris' AND LIKE(Street, 'Main*')", {0}},
       {R"(Street = "Main Street North")", {0}},
+      {"'Rome' = Name", {2}},
       {"LIKE(Name, '')", {3}},
       {"Size > 2147483647 OR FeatureID = 1", {1, 2}},
       {"8 / Size > 1", {0, 3}},
@@ -112,6 +113,15 @@ TEST_F(Expression, DescribesItsFailures) {
   Filter("1 / 0");
   EXPECT_THAT(expression.GetErrorText(),
               testing::MatchesRegex("Division by zero\nSrc: .+\nLine:1 Error:0 Scode:800a000b"));
+}
+
+TEST_F(Expression, RefusesStatements) {
+  for (const char* text :
+       {"1 : Do : Loop", "1\nDo\nLoop", "1\rDo\rLoop", "1 ' a\nx = 2", "1 Rem \"\nx = 2 ' \"",
+        R"(["] : Do : Loop : x = ["])", "1\nEnd Sub\nDo\nLoop\nSub Rest"}) {
+    EXPECT_TRUE(FAILED(expression.Parse(source->GetFieldInfo(), text))) << text;
+  }
+  EXPECT_EQ(Filter("Name <> 'a:b' AND _\r\n Size = Hour(#4:05#) ' note: it's four\r\n"), Ids{0});
 }
 
 TEST_F(Expression, GivesTextsForLabels) {

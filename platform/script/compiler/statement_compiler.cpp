@@ -402,4 +402,12 @@ Unit Compile(const std::shared_ptr<const SourceText>& text) {
   return unit;
 }
 
+void CheckExpression(const std::shared_ptr<const SourceText>& text) {
+  TokenReader tokens(text->text);
+  Draft draft(Draft::Kind::kTopLevel, {}, text);
+  ExpressionCompiler(tokens, draft).Expression();
+  while (tokens.Accept(kEndOfLine)) continue;
+  tokens.Expect(kEndOfText, Fault::kExpectedEndOfStatement);
+}
+
 }  // namespace orvane::script

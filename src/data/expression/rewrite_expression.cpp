@@ -19,20 +19,16 @@ std::string_view TakeWord(std::string_view& text) {
   return word;
 }
 
-/// Removes the literal that the text begins with, and returns it in double quotes. Inside it a
-/// doubled quote stands for itself. Nothing, and no change, when the text begins with none.
-std::optional<std::string> TakeLiteral(std::string_view& text) {
+/// Removes the string literal that the text begins with, and returns it with its quotes; empty when
+/// there is none. One with a doubled quote inside is taken as two.
+std::string_view TakeLiteral(std::string_view& text) {
   const char quote = text.front();
-  if (quote != '"' && quote != '\'') return std::nullopt;
-  std::string literal = "\"";
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] == quote && !text.substr(++i).starts_with(quote)) {
-      text.remove_prefix(i);
-      return literal + '"';
-    }
-    literal.append(text[i] == '"' ? 2 : 1, text[i]);
-  }
-  return std::nullopt;
+  if (quote != '"' && quote != '\'') return {};
+  const std::size_t end = text.find_first_of(std::string{quote, '\r', '\n'}, 1);
+  if (end == text.npos || text[end] != quote) return {};
+  const std::string_view literal = text.substr(0, end + 1);
+  text.remove_prefix(literal.size());
+  return literal;
 }
 
 std::string RewriteWord(const CFieldInfo& fields, std::string_view word, std::string_view rest) {
@@ -47,8 +43,8 @@ std::string RewriteWord(const CFieldInfo& fields, std::string_view word, std::st
 std::string RewriteExpression(const CFieldInfo& fields, std::string_view text) {
   std::string script;
   while (!text.empty()) {
-    if (const std::optional<std::string> literal = TakeLiteral(text)) {
-      script += *literal;
+    if (const std::string_view literal = TakeLiteral(text); !literal.empty()) {
+      script += literal;
     } else if (const std::string_view word = TakeWord(text); !word.empty()) {
       script += RewriteWord(fields, word, text);
     } else {

@@ -11,8 +11,8 @@
 namespace orvane {
 namespace {
 
-std::string WrapInScript(const std::string& expression) {
-  return "Sub Expr\nf.Result=" + expression +
+std::string WrapInScript(const std::string& assignment) {
+  return "Sub Expr\n" + assignment +
          "\nEnd Sub\nfunction IIF(cond, val1, val2) if cond then IIF = val1 else IIF = val2 end if "
          "end function";
 }
@@ -27,7 +27,11 @@ CScriptExpr::~CScriptExpr() = default;
 HRESULT CScriptExpr::Parse(const CFieldInfo& fields, std::string_view text) {
   if (text.empty()) return E_INVALIDARG;
   return Guard(E_FAIL, [&] {
-    return site_->ParseScriptText(WrapInScript(RewriteExpression(fields, text)));
+    const std::string assignment = "f.Result=" + RewriteExpression(fields, text);
+    // The text may be a visitor's, so it must bring no statements of its own. An assignment with
+    // nothing after it also reads as one expression: a comparison.
+    const HRESULT checked = site_->ParseScriptText(assignment, SCRIPTTEXT_CHECKEXPRESSION);
+    return FAILED(checked) ? checked : site_->ParseScriptText(WrapInScript(assignment));
   });
 }
 

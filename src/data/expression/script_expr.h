@@ -20,8 +20,8 @@ class CScriptExpr final : public CExpression {
   CScriptExpr();
   ~CScriptExpr();
 
-  /// `E_INVALIDARG` for an empty text, the engine's code for a syntax error. The records that are
-  /// evaluated afterwards must have these fields.
+  /// `E_INVALIDARG` for an empty text, the engine's code for a syntax error, which anything but
+  /// one expression is. The records that are evaluated afterwards must have these fields.
   HRESULT Parse(const CFieldInfo& fields, std::string_view text);
 
   std::optional<bool> EvalBool(CRecord& record) override;

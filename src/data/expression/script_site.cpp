@@ -26,10 +26,10 @@ CScriptSite::CScriptSite(const char16_t* item_name, ComPtr<IDispatch> item)
           SUCCEEDED(engine_->AddNamedItem(item_name, SCRIPTITEM_ISVISIBLE)));
 }
 
-HRESULT CScriptSite::ParseScriptText(std::string_view text) {
+HRESULT CScriptSite::ParseScriptText(std::string_view text, DWORD flags) {
   ExcepInfo exception;
   const HRESULT result = parser_->ParseScriptText(AnsiToWide(text).c_str(), nullptr, nullptr,
-                                                  nullptr, 0, 0, 0, nullptr, &exception);
+                                                  nullptr, 0, 0, flags, nullptr, &exception);
   if (FAILED(result)) {
     error_text_ = "\nObject: " + BSTRToCString(exception.bstrDescription) +
                   "\nSrc: " + BSTRToCString(exception.bstrSource) + '\n';

@@ -15,7 +15,7 @@ class CScriptSite final : public StaticObject<IActiveScriptSite> {
   /// Throws `CUserException` when the engine cannot be set up.
   CScriptSite(const char16_t* item_name, ComPtr<IDispatch> item);
 
-  HRESULT ParseScriptText(std::string_view text);
+  HRESULT ParseScriptText(std::string_view text, DWORD flags = 0);
 
   /// Runs a procedure of the script, which is looked up on the first call: always name the same.
   HRESULT RunProcedure(const char16_t* name);

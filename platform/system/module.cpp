@@ -15,7 +15,9 @@ Module::Module(std::string_view path) {
   if (!native.empty()) handle_.reset(dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL));
 }
 
-void Module::Unload::operator()(void* handle) const { dlclose(handle); }
+void Module::Unload::operator()(void* handle) const {
+  if (!keep) dlclose(handle);
+}
 
 void* Module::FindSymbol(const char* name) const {
   return handle_ ? dlsym(handle_.get(), name) : nullptr;

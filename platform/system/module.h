@@ -16,6 +16,9 @@ class Module {
 
   explicit operator bool() const { return handle_ != nullptr; }
 
+  /// Leaves the shared object in the process for good.
+  void KeepLoaded() { handle_.get_deleter().keep = true; }
+
   /// An exported function, or null.
   template <class Function>
   Function* GetProcAddress(const char* name) const {
@@ -25,6 +28,7 @@ class Module {
  private:
   struct Unload {
     void operator()(void* handle) const;
+    bool keep;
   };
 
   void* FindSymbol(const char* name) const;

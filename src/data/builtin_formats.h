@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-/// Opens a file of a format that needs no plug-in, whatever its extension. Null when none takes it.
+/// Opens a shapefile, whatever its extension, or else a MapInfo table. Null when it is neither.
 ComPtr<CDataSourceBase> OpenBuiltinDataSource(std::string_view path);
 
 }  // namespace orvane

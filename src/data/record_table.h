@@ -27,6 +27,10 @@ class CRecordTable : public CDataSourceBase {
   /// True of a source that has lost its records to `Close` but still counts them.
   virtual bool IsClosed() const { return false; }
 
+  /// False for a record that a search is to pass over, where reading it would end the search: a
+  /// deleted row, and in a search by shape a row without one.
+  virtual bool IsSearchable(int /*index*/, bool /*by_shape*/) { return true; }
+
   /// Fills the cursor's shape record. False from a source that keeps geometry objects instead.
   virtual bool ReadShape(int /*index*/, CShapeRecord& /*shape*/) { return false; }
   virtual ComPtr<IGeometry> GetShapeObject(int /*index*/) { return nullptr; }

@@ -12,6 +12,7 @@ namespace orvane {
 bool CIdListCursor::Fill(CTableCursor& candidates, const CSearchShape* shape, SearchMethod method,
                          CExpression* filter) {
   for (bool more = candidates.MoveFirst(); more; more = candidates.MoveNext()) {
+    if (!table().IsSearchable(candidates.index(), shape != nullptr)) continue;
     if (PassesSearch(candidates, shape, method, filter)) indices_.push_back(candidates.index());
   }
   return MoveFirst();

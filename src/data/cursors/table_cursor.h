@@ -24,7 +24,7 @@ class CTableCursor : public CRecordCursor {
 
   explicit CTableCursor(CRecordTable& table) : table_(&table) {}
 
-  const CRecordTable& table() const { return *table_; }
+  CRecordTable& table() const { return *table_; }
 
   /// Asked anew each time, since a script may empty or close the source under the cursor.
   bool HasRecord(int index) const {

@@ -2,6 +2,8 @@
 
 #include "data/index/stx_format.h"
 #include "data/index/stx_index_writer.h"
+#include "data/mapinfo/tab_header.h"
+#include "data/mapinfo/tab_layer.h"
 #include "data/shapefile/shapefile_layer.h"
 #include "platform/com/guard.h"
 #include "platform/system/ascii.h"
@@ -24,7 +26,13 @@ void WriteSpatialIndex(CRecordTable& source, std::string_view index_path, int de
 
 bool BuildSpatialIndex(std::string_view path, int depth) {
   return TryOr(false, [&] {
-    if (!EqualsIgnoringCase(GetFileExtension(path), ".shp")) return false;
+    const std::string extension = GetFileExtension(path);
+    if (EqualsIgnoringCase(extension, kTabExtension)) {
+      WriteSpatialIndex(*OpenTabLayer(path, /*use_index=*/false),
+                        CompanionPath(path, kTabIndexExtension), depth);
+      return true;
+    }
+    if (!EqualsIgnoringCase(extension, ".shp")) return false;
     WriteSpatialIndex(*MakeRef<CShapefileLayer>(path, /*use_index=*/false),
                       CompanionPath(path, kShapefileIndexExtension), depth);
     return true;

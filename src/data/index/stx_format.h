@@ -13,6 +13,7 @@
 namespace orvane {
 
 inline constexpr std::string_view kShapefileIndexExtension = ".stx";
+inline constexpr std::string_view kTabIndexExtension = ".ttx";
 
 inline constexpr std::string_view kStxMagic = "STX10";
 inline constexpr std::size_t kStxRootOffset = 13;

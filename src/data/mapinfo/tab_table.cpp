@@ -1,0 +1,110 @@
+#include "data/mapinfo/tab_table.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "data/mapinfo/tab_shape_reader.h"
+#include "platform/com/guard.h"
+#include "platform/system/path.h"
+#include "platform/system/saturate.h"
+#include "server/lock_guard.h"
+
+namespace orvane {
+namespace {
+
+/// GDAL takes a path that begins with "/vsi" for an archive or a network address, and it puts a
+/// table's folder in front of the file names inside the table. Behind "/." all are local files.
+std::string LocalPath(std::string_view path) {
+  return "/." + std::filesystem::absolute(NativePath(path)).native();
+}
+
+GdalDataset OpenDataset(std::string_view path) {
+  static std::mutex opening;  // GDAL sets up much of its shared state on first use.
+  constexpr const char* kDrivers[] = {"MapInfo File", nullptr};
+  const std::string local = LocalPath(path);
+  const CLockGuard lock(opening);
+  return Require(CallGdal([&] {
+    return GdalDataset(Gdal().GDALOpenEx(local.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, kDrivers,
+                                         nullptr, nullptr));
+  }));
+}
+
+}  // namespace
+
+CTabTable::CTabTable(std::string_view path)
+    : header_(ReadTabHeader(path)),
+      dataset_(OpenDataset(path)),
+      layer_(Require(CallGdal([&] { return Gdal().GDALDatasetGetLayer(dataset_.get(), 0); }))),
+      fields_(
+          MakeRef<CTabFields>(Require(Gdal().OGR_L_GetLayerDefn(layer_)), header_.names_charset)),
+      extent_(ReadExtent()) {
+  if (header_.kind != TabHeader::Kind::kSeamless) {
+    record_count_ = CountRows();
+    shape_type_ = DeclaredShapeType(path);
+  }
+  if (shape_type_ == kNullShape) SurveyFeatures();
+
+  // This throws when the files end before the rows that they claim. It comes last because GDAL
+  // cannot take a view back to its first feature.
+  if (record_count_ > 0) GetRecord(record_count_ - 1);
+}
+
+ComPtr<CTabRecord> CTabTable::GetRecord(int index) {
+  if (!last_record_ || last_record_->index() != index) {
+    GdalFeature feature = ReadFeature(seamless_ids_.empty() ? index + 1 : seamless_ids_[index]);
+    if (!feature) return nullptr;
+    last_record_ = MakeRef<CTabRecord>(index, std::move(feature), fields_);
+  }
+  return last_record_;
+}
+
+void CTabTable::Close() {
+  last_record_ = nullptr;
+  layer_ = nullptr;
+  dataset_.reset();
+}
+
+DRect CTabTable::ReadExtent() const {
+  OGREnvelope box;
+  Require(CallGdal([&] { return Gdal().OGR_L_GetExtent(layer_, &box, TRUE) == OGRERR_NONE; }));
+  return {box.MinX, box.MaxY, box.MaxX, box.MinY};
+}
+
+int CTabTable::CountRows() const {
+  const GIntBig count = CallGdal([&] { return Gdal().OGR_L_GetFeatureCount(layer_, FALSE); });
+  return Saturate(std::max<GIntBig>(count, 0));
+}
+
+ShapeType CTabTable::DeclaredShapeType(std::string_view path) const {
+  const ShapeType type = ToLayerType(Gdal().OGR_L_GetGeomType(layer_));
+  if (type != kNullShape || header_.kind != TabHeader::Kind::kNative) return type;
+
+  // GDAL calls the type of a table of regions unknown, as it does that of a mixed one.
+  const int regions = TryOr(0, [&] { return ReadRegionCount(path); });
+  return regions > 0 && regions == record_count_ ? mcPolygonShape : kNullShape;
+}
+
+void CTabTable::SurveyFeatures() {
+  const auto next = [&] { return GdalFeature(Gdal().OGR_L_GetNextFeature(layer_)); };
+  while (const GdalFeature feature = CallGdal(next)) {
+    if (header_.kind == TabHeader::Kind::kSeamless) {
+      seamless_ids_.push_back(Gdal().OGR_F_GetFID(feature.get()));
+      record_count_ = Saturate(seamless_ids_.size());
+    }
+    if (const OGRGeometryH geometry = Gdal().OGR_F_GetGeometryRef(feature.get())) {
+      const ShapeType type = ToLayerType(Gdal().OGR_G_GetGeometryType(geometry));
+      if (type == kNullShape || (shape_type_ != kNullShape && type != shape_type_)) {
+        throw CArchiveException();
+      }
+      shape_type_ = type;
+    }
+  }
+  if (shape_type_ == kNullShape) throw CArchiveException();
+}
+
+GdalFeature CTabTable::ReadFeature(GIntBig id) const {
+  return CallGdal([&] { return GdalFeature(Gdal().OGR_L_GetFeature(layer_, id)); });
+}
+
+}  // namespace orvane

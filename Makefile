@@ -2,13 +2,16 @@
 
 PREFIX ?= /usr/local
 SCRIPT ?= examples/world.vbs
+# How long each fuzzer runs, and which of them do (all, unless some are named).
+SECONDS ?= 600
+FUZZERS ?=
 SOURCES = $(shell find $(wildcard platform src host tools tests bench fuzz examples) \
                        -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) --target $(2)
 
-.PHONY: all run test check bench install format clean packages
+.PHONY: all run test check bench fuzz install format clean packages
 
 all: packages
 	@$(call build,release,products)
@@ -32,6 +35,10 @@ bench: packages
 
 install: all
 	@cmake --install build --prefix $(PREFIX)
+
+fuzz: packages
+	@$(call build,fuzz,fuzzers)
+	@fuzz/run $(SECONDS) $(FUZZERS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,0 +1,60 @@
+// A shapefile's geometry: opened, searched, drawn with labels, exported and indexed.
+// The input is one byte that picks the style, the .shp, `kSeparator` and the .shx.
+
+#include <filesystem>
+
+#include "fuzz/client.h"
+#include "fuzz/fuzzer.h"
+#include "typelib/tools.h"
+
+namespace orvane::fuzz {
+namespace {
+
+constexpr std::string_view kSeparator = "<shx>";
+
+void SetStyle(const ComPtr<ICLayer>& layer, BYTE style) {
+  constexpr LabelStyle kLabelStyles[] = {mcDefault, mcPolygonCenter, mcShield,
+                                         LabelStyle{mcDefault | mcLabelShortLines}};
+  ShowLabels(layer, "NAME");
+  layer->put_LabelStyle(kLabelStyles[style % 4]);
+  layer->put_DuplicateLabels(ToVariantBool(style & 4));
+  const auto symbol = Get(layer, &ICLayer::get_Symbol);
+  symbol->put_Size(style & 8 ? 5 : 1);
+  symbol->put_LineStyle(LineStyle{(style / 16 + 1) % (mcRoad2Line + 1)});
+  symbol->put_PointStyle(PointStyle{style / 16 % (mcSquareWithLargeCenter + 1)});
+}
+
+}  // namespace
+
+std::vector<std::string> Seeds() {
+  std::vector<std::string> seeds;
+  for (const ShapeType type : {mcPointShape, mcLineShape, mcPolygonShape, mcMultiPointShape}) {
+    WriteSampleShapefile("seed", type);
+    seeds.push_back('\0' + ReadScratch("seed.shp").append(kSeparator) + ReadScratch("seed.shx"));
+  }
+  return seeds;
+}
+
+void Fuzz(std::string_view input) {
+  static const std::string path = WriteSampleShapefile("shapes", mcPointShape);
+  const std::size_t separator = input.find(kSeparator, 1);
+  if (separator == input.npos) return;
+  WriteScratch("shapes.shp", input.substr(1, separator - 1));
+  WriteScratch("shapes.shx", input.substr(separator + kSeparator.size()));
+  std::filesystem::remove(ScratchPath("shapes.stx"));
+
+  const auto map = NewMap();
+  const auto layer = AddLayer(map, path);
+  if (!layer) return;
+  SetStyle(layer, input.front());
+  Draw(map);
+  map->putref_Extent(NewRectangle(10, 45, 70, 5).get());
+  Draw(map);
+  Search(layer);
+  const auto records = Get(layer, &ICLayer::get_Recordset);
+  ReadRecords(records);
+  Get(records, &IRecordset::Export, Text(ScratchPath("export.shp")));
+  Get(Create<ITools>(CLSID_Tools), &ITools::BuildIndex, Text(path), 0);
+}
+
+}  // namespace orvane::fuzz

@@ -29,11 +29,14 @@ struct AdoProperties : IDispatch {
   static constexpr IID kIid = Guid("{00000504-0000-0010-8000-00AA006D2EA4}");
 
   virtual HRESULT get_Item(VARIANT name, AdoProperty** property) = 0;
+
+  /// Sets the item's value, as a script does with `field.Properties("Optimize") = True`.
+  virtual HRESULT put_Item(VARIANT name, VARIANT value) = 0;
 };
 
 template <>
 inline constexpr auto kMembers<AdoProperties> = std::array{
-    Property<&AdoProperties::get_Item>(DISPID_VALUE, u"Item"),
+    Property<&AdoProperties::get_Item, &AdoProperties::put_Item>(DISPID_VALUE, u"Item"),
 };
 
 /// A column. Its value is that of the row on which the recordset stands at the time.

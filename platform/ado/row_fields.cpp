@@ -57,6 +57,12 @@ class FieldProperties final : public DispatchObject<AdoProperties> {
     return ReturnNew<OptimizeProperty>(property, column_);
   }
 
+  HRESULT put_Item(VARIANT name, VARIANT value) override {
+    ComPtr<AdoProperty> property;
+    const HRESULT found = get_Item(name, property.Receive());
+    return FAILED(found) ? found : property->put_Value(value);
+  }
+
  private:
   ColumnReference column_;
 };

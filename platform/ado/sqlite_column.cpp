@@ -33,7 +33,7 @@ DataTypeEnum DeclaredType(const std::string& declaration) {
   return adEmpty;
 }
 
-/// Beyond a `VT_I4` it is a `VT_DECIMAL`, which is exact and which scripts can compute with.
+/// Beyond a `VT_I4` it is a `VT_DECIMAL`, which keeps every digit.
 Variant WholeNumber(std::int64_t number) {
   if (std::in_range<LONG>(number)) return Variant(static_cast<LONG>(number));
   Variant value;

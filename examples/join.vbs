@@ -38,8 +38,8 @@ legend.Font.Size = 15
 legend.Font.Antialias = True
 legend.Background.LineColor = RGB(150, 160, 168)
 legend.ItemText(legend.AddItem()) = "The highest point of each country"
-HeightClass 5000, "5,000 m and more", RGB(188, 112, 76)
-HeightClass 4000, "4,000 to 5,000 m", RGB(220, 154, 100)
+HeightClass 5000, "5,000 m and more", RGB(204, 124, 88)
+HeightClass 4000, "4,000 to 5,000 m", RGB(228, 162, 108)
 HeightClass 3000, "3,000 to 4,000 m", RGB(240, 196, 132)
 HeightClass 2000, "2,000 to 3,000 m", RGB(248, 230, 172)
 HeightClass 1000, "1,000 to 2,000 m", RGB(208, 222, 164)
@@ -81,7 +81,7 @@ Sub HeightClass(lowest, caption, colour)
   With countries.Renderer.Add()
     .Expression = "metres >= " & lowest
     .Symbol.FillColor = colour
-    .Symbol.LineColor = RGB(255, 252, 244)
+    .Symbol.LineColor = RGB(160, 132, 104)
     AddToLegend caption, mcPolygonLayer, .Symbol
   End With
 End Sub

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-RowIndex::RowIndex(std::span<const Variant> values)
+RowIndex::RowIndex(const RowValues& values)
     : values_(values), slots_(std::bit_ceil(2 * values.size())) {
   for (std::uint32_t row = 0; row < values.size(); ++row) {
     const RowKey key(values[row]);

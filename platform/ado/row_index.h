@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/ado/row_key.h"
+#include "platform/ado/row_table.h"
 
 namespace orvane {
 
@@ -17,7 +17,7 @@ namespace orvane {
 class RowIndex {
  public:
   /// The values must outlive the index.
-  explicit RowIndex(std::span<const Variant> values);
+  explicit RowIndex(const RowValues& values);
 
   std::optional<std::size_t> FirstRowWith(const RowKey& key) const;
 
@@ -32,7 +32,7 @@ class RowIndex {
   /// The place of the slot that has the key, or else of the free one where it belongs.
   std::size_t PlaceOf(const RowKey& key, std::uint32_t hash) const;
 
-  std::span<const Variant> values_;
+  const RowValues& values_;
   std::vector<Slot> slots_;
 };
 

@@ -27,7 +27,7 @@ void RowSet::Find(std::size_t column, RowComparison comparison, const VARIANT& v
   if (comparison == kRowEquals && IsIndexed(column)) {
     start = std::max(start, indexes_[column]->FirstRowWith(key).value_or(RowCount()));
   }
-  const std::vector<Variant>& values = table_[column].values;
+  const RowValues& values = table_[column].values;
   MoveTo(start);
   while (!AtEnd() && !comparison.Accepts(RowKey(values[position_]) <=> key)) ++position_;
 }

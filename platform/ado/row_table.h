@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,17 @@
 
 namespace orvane {
 
+/// One to a row. Their number is not known ahead, and a deque grows without moving them.
+using RowValues = std::deque<Variant>;
+
 struct RowColumn {
   std::u16string name;
   DataTypeEnum type = adEmpty;
   LONG defined_size = 0;
   LONG numeric_scale = kNoNumericScale;
 
-  /// One to a row. SQLite lets a column hold values that are not of its type; so does this.
-  std::vector<Variant> values;
+  /// SQLite lets a column hold values that are not of its type; so does this.
+  RowValues values;
 };
 
 /// The result of a query, in memory. What is not a query gives no columns.

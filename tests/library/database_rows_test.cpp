@@ -140,6 +140,19 @@ TEST(DatabaseRows, AreExportedWithTheirValues) {
             "Ash à l'eau Cedar \n10 -40 \n40 90 \n11/25/2001 10:30:00 PM  \n");
 }
 
+TEST(DatabaseRows, AreExportedWithoutTheirShapeData) {
+  const TempFolder folder;
+  EXPECT_EQ(ScriptOutput(kDatabaseScript + R"v(
+    db.Execute WScript.Arguments(0)
+    map.AddLayer Rows("SELECT shp_data, n FROM lands WHERE n IN (3, 4)")
+    map.Layer(0).Recordset.Export WScript.Arguments(1)
+    map.AddLayer WScript.Arguments(1)
+    Set copy = map.Layer(0).Recordset
+    WScript.Echo map.Layer(0).LayerType, copy.FieldCount, Listed(copy, "n"))v",
+                         {CountriesAsRows(), folder / "lands.shp"}),
+            "2 1 3 4 \n");
+}
+
 TEST(DatabaseRows, AreClosedWithTheirConnectionByDispose) {
   EXPECT_EQ(ScriptOutput(kWells + R"v(
     Set found = wells.SearchExpression("depth > 10")

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "tests/library/database_script.h"
 #include "tests/support/files.h"
 #include "tests/support/image_decoder.h"
@@ -31,7 +30,8 @@ std::string CountriesAsRows() {
     const std::string_view record = rest.substr(0, kRecordHeader + 2 * words);
     rest.remove_prefix(record.size());
     sql += "INSERT INTO lands VALUES (" + std::to_string(number) + ", X'";
-    for (const BYTE byte : record) sql += {"0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
+    for (const BYTE byte : record)
+      sql += {"0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
     sql += "');";
   }
   return sql;
@@ -95,7 +95,8 @@ TEST(DatabaseRows, DrawAndAreLabelledLikeTheSamePointsInMemory) {
     points.AddPoint 10, 10, "Ash"
     points.AddPoint 30, 20, "Birch"
     points.AddPoint -50, -40, "Cedar"
-    map.AddLayer points)" + draw,
+    map.AddLayer points)" +
+                   draw,
                {folder / "points.bmp"});
   EXPECT_GT(CountPixels(DecodeImageFile(folder / "rows.bmp"), kRed), 0);
   EXPECT_TRUE(ReadFile(folder / "rows.bmp") == ReadFile(folder / "points.bmp"));
@@ -115,7 +116,8 @@ TEST(DatabaseRows, WithShapeDataDrawAndAreSearchedLikeTheirShapefile) {
   const TempFolder folder;
   const std::string from_rows = ScriptOutput(kDatabaseScript + R"v(
     db.Execute WScript.Arguments(0)
-    map.AddLayer Rows("SELECT * FROM lands ORDER BY n > 0 AND n < 1000, n"))v" + use,
+    map.AddLayer Rows("SELECT * FROM lands ORDER BY n > 0 AND n < 1000, n"))v" +
+                                                 use,
                                              {CountriesAsRows() + damage, folder / "rows.bmp"});
   const std::string from_file =
       ScriptOutput(kDatabaseScript + "map.AddLayer WScript.Arguments(0)" + use,

@@ -4,8 +4,8 @@
 #include "tests/library/database_script.h"
 #include "tests/support/files.h"
 #include "tests/support/image_decoder.h"
-#include "tests/support/script.h"
 #include "tests/support/pictures.h"
+#include "tests/support/script.h"
 
 namespace orvane::test {
 namespace {
@@ -113,6 +113,19 @@ TEST(JoinedTables, ChainThroughAnyNumberOfRelates) {
     Next
     WScript.Echo Listed(Land("CIV"), "n12") & Listed(Land("BRA"), "n12"))v"),
             "19 Null \n");
+}
+
+TEST(JoinedTables, AreExportedWithTheJoinedValues) {
+  const TempFolder folder;
+  EXPECT_EQ(WithFigures(R"v(
+    Set dated = Rows("CREATE TABLE d (land, score INT, since DATE);" & _
+      "INSERT INTO d VALUES ('Mali', 5000000000, '1960-09-22'); SELECT * FROM d")
+    lands.AddRelate "name", dated, "land"
+    lands.SearchExpression("name = 'Mali' Or name = 'Niger'").Export WScript.Arguments(1)
+    map.AddLayer WScript.Arguments(1)
+    WScript.Echo Listed(map.Layer(0).Recordset, "score") & Listed(map.Layer(0).Recordset, "since"))v",
+                        folder / "lands.shp"),
+            "5000000000 0 9/22/1960  \n");
 }
 
 TEST(JoinedTables, RefuseWhatCannotBeJoined) {

@@ -87,11 +87,10 @@ bool CRelatedTable::Reads(const CAdoSource& source) const {
 void CRelatedTable::AddFields(const CFieldInfo& fields, std::optional<int> skipped) {
   const int count = fields.GetFieldCount();
   origins_.reserve(origins_.size() + std::max(count, 0));  // Then it keeps step with the fields.
-  std::string name;
-  for (int field = 0; field < count && fields.GetFieldName(field, name); ++field) {
-    if (field == skipped || FindFieldIndex(fields_, name)) continue;
-    fields_.Add({name, fields.GetFieldType(field), fields.GetFieldWidth(field),
-                 fields.GetFieldDecimals(field)});
+  for (int field = 0; field < count; ++field) {
+    FieldDescription description = DescribeField(fields, field);
+    if (field == skipped || FindFieldIndex(fields_, description.name)) continue;
+    fields_.Add(std::move(description));
     origins_.push_back({relates_.size(), field});
   }
 }

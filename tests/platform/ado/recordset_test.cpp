@@ -67,7 +67,8 @@ TEST(Recordset, TakesTypesFromDeclarationsAndElseFromValues) {
       {"", "(NULL)", "202 1 255 Null "},
   };
   for (const auto& [declaration, values, expected] : kCases) {
-    const std::string sql = "CREATE TABLE t (f " + declaration + "); INSERT INTO t VALUES " + values;
+    const std::string sql =
+        "CREATE TABLE t (f " + declaration + "); INSERT INTO t VALUES " + values;
     EXPECT_EQ(ScriptOutput(R"(
       Set rs = CreateObject("ADODB.Recordset")
       rs.Open WScript.Arguments(0) & "; SELECT * FROM t", ":memory:"
@@ -159,9 +160,9 @@ TEST(Recordset, RefusesWhatItCannotDo) {
       {R"(rs.Close : rs.Open "SELECT 1", rs)", 3709},
   };
   for (const auto& [statement, number] : kCases) {
-    EXPECT_EQ(
-        ScriptOutput(kAirports + "On Error Resume Next\n" + statement + "\nWScript.Echo Err.Number"),
-        std::to_string(number) + '\n')
+    EXPECT_EQ(ScriptOutput(kAirports + "On Error Resume Next\n" + statement +
+                           "\nWScript.Echo Err.Number"),
+              std::to_string(number) + '\n')
         << statement;
   }
 }

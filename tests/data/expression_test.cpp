@@ -66,7 +66,7 @@ TEST(RewriteExpression, TurnsFieldsIntoCallsAndLeavesLiteralsAlone) {
 class Expression : public testing::Test {
  protected:
   Ids Filter(const std::string& text) {
-    EXPECT_EQ(expression.Parse(source->GetFieldInfo(), text), S_OK) << expression.GetErrorText();
+    EXPECT_EQ(expression.Parse(source->GetFieldInfo(), text), S_OK) << text;
     return IdsOf(source->SearchShape(nullptr, mcInside, &expression));
   }
 
@@ -92,6 +92,7 @@ TEST_F(Expression, FiltersRecords) {
       {"IIF(Size = 0, Null, True)", {0, 2, 3}},
       {"Size", {}},
       {"f(3) = 0", {}},
+      {"LIKE(String(1000000, 'a'), '*' & String(500000, 'a') & 'b')", {}},
       {"IsObject(CreateObject('ADODB.Recordset'))", {}},
       {"IsEmpty(f.SetAttr(f))", {}},
   };
@@ -106,18 +107,10 @@ TEST_F(Expression, FindsWhatGdalFinds) {
   EXPECT_EQ(Filter("name = 'Côte d''Ivoire'").size(), 1u);
 }
 
-TEST_F(Expression, DescribesItsFailures) {
+TEST_F(Expression, RefusesAnythingButOneExpression) {
   EXPECT_EQ(expression.Parse(source->GetFieldInfo(), ""), E_INVALIDARG);
-  EXPECT_TRUE(FAILED(expression.Parse(source->GetFieldInfo(), "Name = 'Paris")));
-  EXPECT_THAT(expression.GetErrorText(), testing::MatchesRegex("\nObject: .+\nSrc: .+\n"));
-  Filter("1 / 0");
-  EXPECT_THAT(expression.GetErrorText(),
-              testing::MatchesRegex("Division by zero\nSrc: .+\nLine:1 Error:0 Scode:800a000b"));
-}
-
-TEST_F(Expression, RefusesStatements) {
   for (const char* text :
-       {"1 : Do : Loop", "1\nDo\nLoop", "1\rDo\rLoop", "1 ' a\nx = 2", "1 Rem \"\nx = 2 ' \"",
+       {"Name = 'Paris", "1 : Do : Loop", "1\nDo\nLoop", "1\rDo\rLoop", "1 ' a\nx = 2", "1 Rem \"\nx = 2 ' \"",
         R"(["] : Do : Loop : x = ["])", "1\nEnd Sub\nDo\nLoop\nSub Rest"}) {
     EXPECT_TRUE(FAILED(expression.Parse(source->GetFieldInfo(), text))) << text;
   }

@@ -44,12 +44,11 @@ std::optional<bool> CScriptExpr::EvalBool(CRecord& record) {
 bool CScriptExpr::EvalString(CRecord& record, std::string& text) {
   std::optional<Variant> result = Evaluate(record, Variant());
   if (!result || result->vt == VT_EMPTY || result->vt == VT_NULL) return false;
-  if (result->vt != VT_BSTR && FAILED(VariantChangeType(&*result, &*result, 0, VT_BSTR)))
+  if (result->vt != VT_BSTR && FAILED(VariantChangeType(&*result, &*result, 0, VT_BSTR))) {
     return false;
+  }
   return result->bstrVal && SUCCEEDED(AssignBSTRToCString(text, result->bstrVal));
 }
-
-const std::string& CScriptExpr::GetErrorText() const { return site_->error_text(); }
 
 std::optional<Variant> CScriptExpr::Evaluate(CRecord& record, Variant initial_result) {
   evaluator_->ExchangeResult(std::move(initial_result));

@@ -29,9 +29,6 @@ class CScriptExpr final : public CExpression {
   /// False when the evaluation fails, and for Empty and Null.
   bool EvalString(CRecord& record, std::string& text);
 
-  /// Describes the last failure.
-  const std::string& GetErrorText() const;
-
  private:
   std::optional<Variant> Evaluate(CRecord& record, Variant initial_result);
 

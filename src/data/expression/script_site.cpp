@@ -1,12 +1,9 @@
 #include "data/expression/script_site.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/com/activation.h"
-#include "platform/com/guard.h"
 #include "platform/system/code_page.h"
-#include "server/conversions.h"
 #include "server/exceptions.h"
 
 namespace orvane {
@@ -27,14 +24,7 @@ CScriptSite::CScriptSite(const char16_t* item_name, ComPtr<IDispatch> item)
 }
 
 HRESULT CScriptSite::ParseScriptText(std::string_view text, DWORD flags) {
-  ExcepInfo exception;
-  const HRESULT result = parser_->ParseScriptText(AnsiToWide(text).c_str(), nullptr, nullptr,
-                                                  nullptr, 0, 0, flags, nullptr, &exception);
-  if (FAILED(result)) {
-    error_text_ = "\nObject: " + BSTRToCString(exception.bstrDescription) +
-                  "\nSrc: " + BSTRToCString(exception.bstrSource) + '\n';
-  }
-  return result;
+  return parser_->ParseScriptText(AnsiToWide(text).c_str(), nullptr, nullptr, nullptr, 0, 0, flags, nullptr, nullptr);
 }
 
 HRESULT CScriptSite::RunProcedure(const char16_t* name) {
@@ -57,24 +47,6 @@ HRESULT CScriptSite::GetItemInfo(const char16_t* name, DWORD mask, IUnknown** it
   if (!item || mask != SCRIPTINFO_IUNKNOWN || name != item_name_) return E_INVALIDARG;
   *item = ComPtr(item_).Detach();
   return S_OK;
-}
-
-HRESULT CScriptSite::OnScriptError(IActiveScriptError* error) {
-  return Guard(E_FAIL, [&] {
-    ExcepInfo exception;
-    DWORD context = 0;
-    ULONG line = 0;
-    LONG character = 0;
-    error->GetExceptionInfo(&exception);
-    error->GetSourcePosition(&context, &line, &character);
-    char code[sizeof "ffffffff"];
-    std::snprintf(code, sizeof code, "%x", static_cast<unsigned>(exception.scode));
-    error_text_ = BSTRToCString(exception.bstrDescription) +
-                  "\nSrc: " + BSTRToCString(exception.bstrSource) +
-                  "\nLine:" + std::to_string(line) + " Error:" + std::to_string(exception.wCode) +
-                  " Scode:" + code;
-    return E_FAIL;
-  });
 }
 
 }  // namespace orvane

@@ -20,15 +20,12 @@ class CScriptSite final : public StaticObject<IActiveScriptSite> {
   /// Runs a procedure of the script, which is looked up on the first call: always name the same.
   HRESULT RunProcedure(const char16_t* name);
 
-  /// Describes the last failure.
-  const std::string& error_text() const { return error_text_; }
-
   HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
   HRESULT GetItemInfo(const char16_t* name, DWORD mask, IUnknown** item, ITypeInfo** info) override;
   HRESULT GetDocVersionString(BSTR*) override { return S_OK; }
   HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
   HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
-  HRESULT OnScriptError(IActiveScriptError* error) override;
+  HRESULT OnScriptError(IActiveScriptError*) override { return E_FAIL; }
   HRESULT OnEnterScript() override { return S_OK; }
   HRESULT OnLeaveScript() override { return S_OK; }
 
@@ -42,7 +39,6 @@ class CScriptSite final : public StaticObject<IActiveScriptSite> {
 
   std::u16string item_name_;
   ComPtr<IDispatch> item_;
-  std::string error_text_;
   Engine engine_;
   ComPtr<IActiveScriptParse> parser_;
   ComPtr<IDispatch> procedures_;

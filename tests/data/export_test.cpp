@@ -68,6 +68,13 @@ TEST(Export, KeepsValuesAndLeavesOutTheShapeField) {
   EXPECT_EQ(copy.columns[3].type, 'C');
 }
 
+TEST(Export, KeepsTheShapesOfRecordsWithoutOtherFields) {
+  const TempFolder folder;
+  ASSERT_TRUE(Export(WriteTable(folder, {{"SHP_DATA"}}, {{"a"}, {"b"}}), folder / "out"));
+  EXPECT_EQ(GdalFile(folder / "out.shp").rows.size(), 2u);
+  EXPECT_EQ(IdsOf(Open(folder / "out.shp")->SearchAll()), (Ids{0, 1}));
+}
+
 TEST(Export, CutsTextAndDecimalsButNeverAWholeNumber) {
   const TempFolder folder;
   const auto stored = [&](FieldType type, const auto& write) {

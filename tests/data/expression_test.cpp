@@ -110,8 +110,8 @@ TEST_F(Expression, FindsWhatGdalFinds) {
 TEST_F(Expression, RefusesAnythingButOneExpression) {
   EXPECT_EQ(expression.Parse(source->GetFieldInfo(), ""), E_INVALIDARG);
   for (const char* text :
-       {"Name = 'Paris", "1 : Do : Loop", "1\nDo\nLoop", "1\rDo\rLoop", "1 ' a\nx = 2", "1 Rem \"\nx = 2 ' \"",
-        R"(["] : Do : Loop : x = ["])", "1\nEnd Sub\nDo\nLoop\nSub Rest"}) {
+       {"Name = 'Paris", "1 : Do : Loop", "1\nDo\nLoop", "1\rDo\rLoop", "1 ' a\nx = 2",
+        "1 Rem \"\nx = 2 ' \"", R"(["] : Do : Loop : x = ["])", "1\nEnd Sub\nDo\nLoop\nSub Rest"}) {
     EXPECT_TRUE(FAILED(expression.Parse(source->GetFieldInfo(), text))) << text;
   }
   EXPECT_EQ(Filter("Name <> 'a:b' AND _\r\n Size = Hour(#4:05#) ' note: it's four\r\n"), Ids{0});

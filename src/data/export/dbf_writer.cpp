@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "platform/com/exact_number.h"
 #include "platform/com/variant_change_type.h"
@@ -28,12 +30,26 @@ std::string_view CutText(std::string_view text, std::size_t width) {
   return text.substr(0, width);
 }
 
+/// Left to itself, shapelib seeks before every row, which makes the C library write, seek and read
+/// each time. So it is spared the seeks that go nowhere, and the end mark that it would seek back
+/// over. Texts are written as their source holds them, so the table claims no code page.
+DBFHandle CreateTable(const std::string& native_path) {
+  SAHooks hooks;
+  SASetupDefaultHooks(&hooks);
+  hooks.FSeek = [](SAFile handle, SAOffset offset, int origin) -> SAOffset {
+    auto* file = reinterpret_cast<std::FILE*>(handle);
+    if (origin == SEEK_SET && std::cmp_equal(std::ftell(file), offset)) return 0;
+    return std::fseek(file, static_cast<long>(offset), origin);
+  };
+  DBFHandle table = Require(DBFCreateLL(native_path.c_str(), nullptr, &hooks));
+  DBFSetWriteEndOfFileChar(table, false);
+  return table;
+}
+
 }  // namespace
 
-// Texts are written as their source holds them, so the table claims no code page.
 CDbfWriter::CDbfWriter(std::string_view path)
-    : pending_(CompanionPath(path, ".dbf")),
-      table_(Require(DBFCreateEx(NativePath(pending_.path()).c_str(), nullptr))) {}
+    : pending_(CompanionPath(path, ".dbf")), table_(CreateTable(NativePath(pending_.path()))) {}
 
 void CDbfWriter::AddField(const FieldDescription& field) {
   Require(DBFAddField(table_.get(), field.name.c_str(), ToDbfType(field.type), field.width,
@@ -76,6 +92,7 @@ void CDbfWriter::WriteCell(int record, int field) {
 void CDbfWriter::Close() {
   const std::int64_t length =
       table_->nHeaderLength + std::int64_t{table_->nRecords} * table_->nRecordLength;
+  DBFSetWriteEndOfFileChar(table_.get(), true);
   table_.reset();  // This reports no failure, so a full disk shows only in the length.
   Require(std::cmp_greater_equal(CFile::Open(pending_.path()).GetLength(), length));
 }

@@ -11,8 +11,9 @@ namespace {
 void AddFields(CShapeExporter& exporter, const CFieldInfo& fields) {
   for (int field = 0; field < fields.GetFieldCount(); ++field) {
     const FieldDescription description = DescribeField(fields, field);
-    if (!EqualsIgnoringCase(description.name, kShapeDataField))
+    if (!EqualsIgnoringCase(description.name, kShapeDataField)) {
       exporter.AddField(description, field);
+    }
   }
 }
 

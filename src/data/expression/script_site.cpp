@@ -24,7 +24,8 @@ CScriptSite::CScriptSite(const char16_t* item_name, ComPtr<IDispatch> item)
 }
 
 HRESULT CScriptSite::ParseScriptText(std::string_view text, DWORD flags) {
-  return parser_->ParseScriptText(AnsiToWide(text).c_str(), nullptr, nullptr, nullptr, 0, 0, flags, nullptr, nullptr);
+  return parser_->ParseScriptText(AnsiToWide(text).c_str(), nullptr, nullptr, nullptr, 0, 0, flags,
+                                  nullptr, nullptr);
 }
 
 HRESULT CScriptSite::RunProcedure(const char16_t* name) {

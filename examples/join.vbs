@@ -81,7 +81,7 @@ Sub HeightClass(lowest, caption, colour)
   With countries.Renderer.Add()
     .Expression = "metres >= " & lowest
     .Symbol.FillColor = colour
-    .Symbol.LineColor = RGB(160, 132, 104)
+    .Symbol.LineColor = RGB(128, 96, 72)
     AddToLegend caption, mcPolygonLayer, .Symbol
   End With
 End Sub

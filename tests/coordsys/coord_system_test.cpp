@@ -84,6 +84,7 @@ TEST(CoordSystem, TransformsACopyOfAnythingShapeLike) {
 TEST(CoordSystemCode, NamesAllSystemsButTheUnnamed) {
   static_assert(mcGCS_Airy1830 == 4001 && mcPCS_BelgeLambert1972 == 103300);
   static_assert(mcGCS_CH1903 == 4149 && mcGCS_CH19034150 == 4150);
+  EXPECT_EQ(kCoordSystemCodeInfo.Values().front().value, mcGCS_Airy1830);
   std::set<LONG> codes;
   for (const EnumValue& value : kCoordSystemCodeInfo.Values()) codes.insert(value.value);
   EXPECT_EQ(codes.size(), 322u + 2373 + 447 - 56);

@@ -110,7 +110,8 @@ std::string TablesText(Database& database) {
 std::string EnumerationText(Database& database) {
   std::string values;
   std::set<std::string> taken;
-  for (auto row : database.Select("SELECT code, prefix, name FROM system_name ORDER BY code")) {
+  for (auto row :
+       database.Select("SELECT code, prefix, name FROM system_name ORDER BY prefix, code")) {
     const std::string& code = row[0];
     std::erase_if(row[2], [](unsigned char c) { return !IsAsciiLetter(c) && !IsAsciiDigit(c); });
     std::string name = row[1] + row[2];

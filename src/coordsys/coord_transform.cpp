@@ -16,9 +16,27 @@ constexpr int kMaxSamples = 101;
 bool IsAtInfinity(DPoint point) { return point.x == HUGE_VAL || point.y == HUGE_VAL; }
 
 /// The count ends the walk where a step is too small to move the coordinate.
-void ForEachSample(double first, double last, double step, auto visit) {
+void ForEachStep(double first, double last, double step, auto visit) {
   if (!(step > 0)) return;
   for (int count = 0; first <= last && count < kMaxSamples; first += step, ++count) visit(first);
+}
+
+void SampleEdges(const DRect& rect, auto visit) {
+  ForEachStep(rect.left, rect.right, rect.Width() * kSampleStep, [&](double x) {
+    visit({x, rect.bottom});
+    visit({x, rect.top});
+  });
+  ForEachStep(rect.bottom, rect.top, rect.Height() * kSampleStep, [&](double y) {
+    visit({rect.left, y});
+    visit({rect.right, y});
+  });
+}
+
+void SampleInside(const DRect& rect, auto visit) {
+  const double x_step = rect.Width() * kSampleStep, y_step = rect.Height() * kSampleStep;
+  ForEachStep(rect.left + x_step, rect.right, x_step, [&](double x) {
+    ForEachStep(rect.bottom + y_step, rect.top, y_step, [&](double y) { visit({x, y}); });
+  });
 }
 
 }  // namespace
@@ -63,29 +81,29 @@ bool CoordTransform::Transform(std::span<DPoint> points) const {
 }
 
 std::optional<DRect> CoordTransform::TransformExtent(const DRect& rect) const {
-  const double x_step = (rect.right - rect.left) * kSampleStep;
-  const double y_step = (rect.top - rect.bottom) * kSampleStep;
   DRect box;
   bool failed = false;
-  const auto sample = [&](double x, double y) {
-    const std::optional<DPoint> point = Transform(DPoint{x, y});
-    if (point && IsFinite(*point)) box.AddPoint(*point);
-    failed |= !point;
+  const auto sample = [&](DPoint point) {
+    const std::optional<DPoint> moved = Transform(point);
+    if (moved && IsFinite(*moved)) box.AddPoint(*moved);
+    failed |= !moved;
   };
-  ForEachSample(rect.left, rect.right, x_step, [&](double x) {
-    sample(x, rect.bottom);
-    sample(x, rect.top);
-  });
-  ForEachSample(rect.bottom, rect.top, y_step, [&](double y) {
-    sample(rect.left, y);
-    sample(rect.right, y);
-  });
-  if (failed) {
-    ForEachSample(rect.left + x_step, rect.right, x_step, [&](double x) {
-      ForEachSample(rect.bottom + y_step, rect.top, y_step, [&](double y) { sample(x, y); });
-    });
-  }
+  SampleEdges(rect, sample);
+  const DRect edges = box;
+  if (!rect.IsEmpty()) sample(rect.Center());
+  if (failed || box != edges) SampleInside(rect, sample);
   if (box.IsEmpty()) return std::nullopt;
+  return box;
+}
+
+DRect CoordTransform::EdgesLandingIn(const DRect& rect, const DRect& window) const {
+  DRect box;
+  const auto sample = [&](DPoint point) {
+    const std::optional<DPoint> moved = Transform(point);
+    if (moved && window.ContainsPoint(*moved)) box.AddPoint(point);
+  };
+  SampleEdges(rect, sample);
+  if (!rect.IsEmpty()) sample({rect.right, rect.top});  // The steps may stop short of it.
   return box;
 }
 

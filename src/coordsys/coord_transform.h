@@ -38,9 +38,14 @@ class CoordTransform {
   /// In place. False, leaving the points undefined, when one of them fails.
   bool Transform(std::span<DPoint> points) const;
 
-  /// The box of a hundred samples along each edge, and of a grid over the inside when one of those
-  /// fails. None when no sample succeeds; a rectangle of one point has no samples.
+  /// The box of a hundred samples along each edge and one at the centre. When one of them fails, or
+  /// the edges do not enclose the centre (as around a pole), a grid over the inside is sampled too.
+  /// None when no sample succeeds.
   std::optional<DRect> TransformExtent(const DRect& rect) const;
+
+  /// The box, in the source system, of those samples along the edges of `rect` that the
+  /// transformation takes into `window`.
+  DRect EdgesLandingIn(const DRect& rect, const DRect& window) const;
 
  private:
   CoordTransform(CProj4Transformer& source, CProj4Transformer& target);

@@ -124,14 +124,21 @@ TEST(Transform, AnExtentIsSampledInsideWhenAnEdgeFails) {
   EXPECT_NEAR(world.top, 26.45e6, 0.01e6);  // The last row short of the pole: 88.2 degrees.
 }
 
+TEST(Transform, AnExtentAroundAPoleReachesIt) {
+  constexpr LONG kNorthPoleAzimuthal = 102017;
+  const CoordTransform transform = Between(kNorthPoleAzimuthal, kWgs84);
+  EXPECT_NEAR(transform.TransformExtent({-2e6, 3e6, 3e6, -2e6}).value().top, 90, 0.5);
+}
+
 TEST(Transform, DegenerateExtentsTakeFewSamplesOrNone) {
   const CoordTransform transform = Between(kWgs84, kMercator);
   const double next = std::nextafter(10.0, 11.0);
   EXPECT_TRUE(transform.TransformExtent({10, next, next, 10})) << "steps too small to move";
   EXPECT_TRUE(transform.TransformExtent({10, 20, 10, 10}));
   EXPECT_TRUE(transform.TransformExtent({20, 20, 10, 10}));
+  EXPECT_NEAR(transform.TransformExtent({3, 0, 3, 0}).value().left, 333958.47, 0.01);
   for (const DRect& rect :
-       {DRect{}, {5, 5, 5, 5}, {NAN, NAN, NAN, NAN}, {-HUGE_VAL, HUGE_VAL, HUGE_VAL, -HUGE_VAL}}) {
+       {DRect{}, {NAN, NAN, NAN, NAN}, {-HUGE_VAL, HUGE_VAL, HUGE_VAL, -HUGE_VAL}}) {
     EXPECT_FALSE(transform.TransformExtent(rect));
   }
 }

@@ -15,10 +15,22 @@ void CFeatureLayerData::Draw(const CDrawParams& params, CDrawContext& context) {
       params.collect_labels && ResolveLabelField() && context.BeginLayer(GetShapeType());
   if (!labelled && !params.draw_features) return;
 
-  const DRect rect =
-      TransformRectBetween(params.coord_system, GetCoordSystem(), params.view_extent);
+  const DRect rect = SearchRect(params);
   CFeaturePainter(*this, params, rect, labelled ? &context : nullptr).Draw(*RecordsIn(rect));
   if (labelled) labels_ = context.FlushDeferredLabels();
+}
+
+/// The view in the layer's coordinates. The view's own outline stops short of a pole or the date
+/// line that lies within it; there it is the layer's outline that bounds what is seen.
+DRect CFeatureLayerData::SearchRect(const CDrawParams& params) const {
+  DRect rect = TransformRectBetween(params.coord_system, GetCoordSystem(), params.view_extent);
+  if (const auto to_map = PrepareTransform(GetCoordSystem(), params.coord_system)) {
+    constexpr DRect kWorld{-180, 90, 180, -90};  // For a source that does not know its extent.
+    const DRect extent = GetExtent();
+    const bool anywhere = extent.IsEmpty() && GetCoordSystem()->IsGeographic();
+    rect.Union(to_map->EdgesLandingIn(anywhere ? kWorld : extent, params.view_extent));
+  }
+  return rect;
 }
 
 ComPtr<CRecordCursor> CFeatureLayerData::RecordsIn(const DRect& rect) {

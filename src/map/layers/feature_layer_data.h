@@ -45,6 +45,7 @@ class CFeatureLayerData final : public CLayerData {
 
  private:
   bool ResolveLabelField();
+  DRect SearchRect(const CDrawParams& params) const;
   ComPtr<CRecordCursor> RecordsIn(const DRect& rect);
 
   ComPtr<CDataSourceBase> source_;

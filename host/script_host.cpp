@@ -18,8 +18,7 @@ namespace {
 constexpr DWORD kLibraryMajorVersion = 1, kLibraryMinorVersion = 0;
 
 std::u16string Decode(std::string_view source) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+  if (source.starts_with(kUtf8Mark)) source.remove_prefix(kUtf8Mark.size());
   std::u16string text = Utf8ToWide(source);
   // A NUL would silently end the script; the character that replaces it is a syntax error.
   std::ranges::replace(text, u'\0', u'\uFFFD');

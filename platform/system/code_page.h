@@ -8,6 +8,8 @@
 
 namespace orvane {
 
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  ///< The byte-order mark.
+
 std::u16string AnsiToWide(std::string_view text);
 
 /// A character that the code page lacks becomes a question mark.

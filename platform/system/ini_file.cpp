@@ -9,7 +9,6 @@
 namespace orvane {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 
 std::string DecodeText(std::span<const BYTE> file) {

@@ -5,12 +5,12 @@
 #include "coordsys/coord_sys_def.h"
 #include "coordsys/wkt_spatial_ref.h"
 #include "platform/com/guard.h"
+#include "platform/system/byte_reader.h"
+#include "platform/system/code_page.h"
 #include "server/file.h"
 
 namespace orvane {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// A projected system whose projection we do not know must not pass for a geographic one.
 bool IsUsable(const CWktSpatialRef& wkt) {
@@ -43,7 +43,7 @@ CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
 
 bool CCoordSysDef::FromWkt(std::string_view text) {
   Reset();
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
   return TryOr(false, [&] {
     std::optional<CWktNode> root = CWktNode::ImportFromWkt(text.substr(0, text.find('\0')));
     if (!root) return false;
@@ -54,10 +54,7 @@ bool CCoordSysDef::FromWkt(std::string_view text) {
 }
 
 bool CCoordSysDef::LoadPrjFile(std::string_view path) {
-  return TryOr(false, [&] {
-    const std::vector<BYTE> bytes = CFile::Open(path).ReadAll();
-    return FromWkt({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-  });
+  return TryOr(false, [&] { return FromWkt(AsText(CFile::Open(path).ReadAll())); });
 }
 
 }  // namespace orvane

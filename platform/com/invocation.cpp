@@ -43,11 +43,7 @@ class Frame {
 
   /// Zero, or null, of the parameter's type.
   HRESULT AddBlank(const Parameter& parameter) {
-    if (parameter.type != VT_VARIANT) {
-      AddOwned().vt = parameter.type;
-    } else {
-      AddOwned();
-    }
+    AddOwned().vt = parameter.type == VT_VARIANT ? VARTYPE{VT_EMPTY} : parameter.type;
     return S_OK;
   }
 

@@ -130,17 +130,19 @@ struct Binding<kFunction> {
   static_assert(sizeof...(Args) <= kMostParameters);
 
   template <std::size_t... kIndex>
-  static HRESULT Call(IDispatch* object, [[maybe_unused]] VARIANT* values) {
-    return (static_cast<Interface*>(object)->*kFunction)(Argument<Args>(values[kIndex])...);
+  static HRESULT CallWith(Interface* object, [[maybe_unused]] VARIANT* values,
+                          std::index_sequence<kIndex...>) {
+    return (object->*kFunction)(Argument<Args>(values[kIndex])...);
+  }
+
+  static HRESULT Call(IDispatch* object, VARIANT* values) {
+    return CallWith(static_cast<Interface*>(object), values, std::index_sequence_for<Args...>());
   }
 
   static constexpr std::array<Parameter, sizeof...(Args)> kParameters{Describe<Args>()...};
-  static constexpr Function kValue{
-      []<std::size_t... kIndex>(std::index_sequence<kIndex...>){return &Call<kIndex...>;
-}(std::index_sequence_for<Args...>()), kParameters,
-    !kParameters.empty() && kParameters.back().is_out
-};  // namespace detail
-};  // namespace orvane
+  static constexpr bool kHasResult = !kParameters.empty() && kParameters.back().is_out;
+  static constexpr Function kValue{&Call, kParameters, kHasResult};
+};
 
 }  // namespace detail
 

@@ -12,11 +12,11 @@
 
 namespace orvane {
 
-/// A number or an enumeration value.
-template <class T, class Value>
-requires((std::is_arithmetic_v<Value> ||
-          std::is_enum_v<Value>)&&!std::is_same_v<Value, bool>) HRESULT
-    Return(T* out, Value value) {
+template <class T>
+concept NumberOrEnum = !std::is_same_v<T, bool> && (std::is_arithmetic_v<T> || std::is_enum_v<T>);
+
+template <class T, NumberOrEnum Value>
+HRESULT Return(T* out, Value value) {
   if (!out) return E_POINTER;
   *out = static_cast<T>(value);
   return S_OK;

@@ -242,8 +242,9 @@ HRESULT Convert(const VARIANT& from, WORD flags, VARTYPE type, Variant& to) {
   const std::optional<Number> number = NumberOf(from);
   if (!number) return DISP_E_TYPEMISMATCH;
   if (type == VT_BSTR) return ConvertToText(from, *number, flags, to);
-  if (from.vt == VT_BOOL && type == VT_UI1)
+  if (from.vt == VT_BOOL && type == VT_UI1) {
     return ConvertNumber(from.boolVal ? 255.0 : 0.0, type, to);
+  }
   return ConvertNumber(*number, type, to);
 }
 

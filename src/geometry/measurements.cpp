@@ -104,8 +104,7 @@ double GetShapeArea(const IGeometry& geometry) {
 
 std::optional<DPoint> GetShapeCentroid(const IGeometry& geometry) {
   const std::optional<DPoint> centroid = CentroidByType(geometry);
-  const bool is_somewhere = centroid && std::isfinite(centroid->x) && std::isfinite(centroid->y);
-  return is_somewhere ? centroid : std::nullopt;
+  return centroid && IsFinite(*centroid) ? centroid : std::nullopt;
 }
 
 }  // namespace orvane

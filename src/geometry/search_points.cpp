@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/search_polygons.h"
 #include "geometry/segment.h"
 
 namespace orvane {
@@ -23,6 +24,14 @@ bool CSearchPoints::IntersectsPoint(DPoint point) const {
 bool CSearchPoints::IntersectsSegment(DPoint a, DPoint b) const {
   return std::ranges::any_of(
       points_, [&](DPoint point) { return PointSegmentDistance(point, a, b) < kOnLineTolerance; });
+}
+
+// The points are not connected, so a polygon may enclose another one than the first.
+bool CSearchPoints::Meets(const IGeometry& geometry) const {
+  if (CSimpleSearchShape::Meets(geometry)) return true;
+  return geometry.GetShapeType() == mcPolygonShape &&
+         std::any_of(points_.begin() + 1, points_.end(),
+                     [&](DPoint point) { return PolygonContainsPoint(geometry, point); });
 }
 
 }  // namespace orvane

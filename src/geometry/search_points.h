@@ -21,6 +21,7 @@ class CSearchPoints final : public CSimpleSearchShape {
 
  private:
   DPoint GetRefPoint() const override { return points_.front(); }
+  bool Meets(const IGeometry& geometry) const override;
 
   std::vector<DPoint> points_;
 };

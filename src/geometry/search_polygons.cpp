@@ -9,14 +9,23 @@ bool IsHole(std::span<const DPoint> ring, const IGeometry& polygon) {
   return polygon.GetPartCount() > 1 && RingOrientation(ring) == Orientation::kCounterClockwise;
 }
 
-bool AnyIntersects(std::span<const CSearchPolygon> rings, const IGeometry& geometry) {
-  return std::ranges::any_of(
-      rings, [&](const CSearchPolygon& ring) { return ring.IntersectsGeometry(geometry); });
+using Rings = std::span<const CSearchPolygon>;
+
+std::ptrdiff_t CountMatches(Rings rings, const IGeometry& geometry, SearchMethod method) {
+  return std::ranges::count_if(
+      rings, [&](const CSearchPolygon& ring) { return ring.Matches(geometry, method); });
 }
 
-bool AnyContains(std::span<const CSearchPolygon> rings, const IGeometry& geometry) {
-  return std::ranges::any_of(
-      rings, [&](const CSearchPolygon& ring) { return ring.ContainsGeometry(geometry); });
+/// Whether more outer rings match by `outer_method` than holes do by `hole_method`.
+bool OutnumbersHoles(Rings outer_rings, SearchMethod outer_method, Rings holes,
+                     SearchMethod hole_method, const IGeometry& geometry) {
+  std::ptrdiff_t matched = 0, overruled = 0;
+  for (const CSearchPolygon& ring : outer_rings) {
+    if (!ring.Matches(geometry, outer_method)) continue;
+    if (++matched == 1) overruled = CountMatches(holes, geometry, hole_method);
+    if (matched > overruled) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -64,25 +73,24 @@ CSearchPolygons::CSearchPolygons(const IGeometry& geometry) : CSearchShape(geome
 }
 
 bool CSearchPolygons::Meets(const IGeometry& geometry) const {
-  return AnyIntersects(outer_rings_, geometry) && !AnyContains(holes_, geometry);
+  return OutnumbersHoles(outer_rings_, mcIntersect, holes_, mcInside, geometry);
 }
 
 bool CSearchPolygons::Holds(const IGeometry& geometry) const {
   return AllPartsAlone(geometry, [&](const IGeometry& part) {
-    return AnyContains(outer_rings_, part) && !AnyIntersects(holes_, part);
+    return OutnumbersHoles(outer_rings_, mcInside, holes_, mcIntersect, part);
   });
 }
 
 bool PolygonContainsPoint(const IGeometry& polygon, DPoint point) {
   if (!polygon.Extent().ContainsPoint(point)) return false;
-  bool in_outer_ring = false;
-  const bool in_hole = polygon.AnyPart([&](std::span<const DPoint> ring) {
-    if (PointInRing(ring, point) != RingSide::kInside) return false;
-    if (IsHole(ring, polygon)) return true;
-    in_outer_ring = true;
-    return false;
+  int depth = 0;
+  polygon.ForEachPart([&](std::span<const DPoint> ring) {
+    const RingSide side = PointInRing(ring, point);
+    if (side == RingSide::kOutside) return;
+    depth += IsHole(ring, polygon) ? -1 : side == RingSide::kInside;
   });
-  return in_outer_ring && !in_hole;
+  return depth > 0;
 }
 
 }  // namespace orvane

@@ -31,7 +31,7 @@ class CSearchPolygon final : public CSimpleSearchShape {
 };
 
 /// The rings of a polygon geometry. Of several rings, those that run counter-clockwise are holes,
-/// and a hole overrules every outer ring.
+/// and each overrules one outer ring: an island in a hole belongs to the polygon again.
 class CSearchPolygons final : public CSearchShape {
  public:
   /// Every ring has points.
@@ -45,7 +45,7 @@ class CSearchPolygons final : public CSearchShape {
   std::vector<CSearchPolygon> holes_;
 };
 
-/// Whether a point is strictly inside an outer ring of a polygon and strictly inside no hole.
+/// Whether a point is inside a polygon: not in a hole, and on none of its rings.
 /// It reads the polygon in place, for a caller who has one point and many polygons.
 bool PolygonContainsPoint(const IGeometry& polygon, DPoint point);
 

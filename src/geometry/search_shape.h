@@ -47,7 +47,7 @@ bool IsSearchable(const IGeometry& geometry);
 
 /// Whether `test` holds for every part of a geometry, each taken as a geometry of its own.
 bool AllPartsAlone(const IGeometry& geometry, const auto& test) {
-  if (geometry.GetPartCount() == 1) return test(geometry);
+  if (geometry.GetPartCount() <= 1) return test(geometry);
   return !geometry.AnyPart([&](std::span<const DPoint> points) {
     CGeometryBase part;
     part.SetPoints(points, geometry.GetShapeType());

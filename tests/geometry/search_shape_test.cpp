@@ -83,6 +83,21 @@ TEST(SearchShape, APolygonExcludesItsHoles) {
                   });
 }
 
+TEST(SearchShape, AnIslandInAHoleBelongsToThePolygon) {
+  const Figure polygon = Area({Square(0, 20), Hole(2, 18), Square(6, 14), Hole(9, 11)});
+  ExpectRelations(*CreateGeometry(*polygon),
+                  {
+                      {"on the island", Dot(7, 7), kHeld},
+                      {"area on the island", Area({Square(7, 8)}), kHeld},
+                      {"across its shore", Line({{4, 4}, {7, 7}}), kMet},
+                      {"beside it", Dot(4, 4), kApart},
+                      {"in its own hole", Dot(10, 10), kApart},
+                  });
+  EXPECT_TRUE(CSearchPoint({7, 7}).IntersectsGeometry(*polygon));
+  EXPECT_FALSE(CSearchPoint({10, 10}).IntersectsGeometry(*polygon));
+  EXPECT_EQ(DistanceToShape({7, 7}, *polygon), 0);
+}
+
 TEST(SearchShape, ALoneRingIsNoHoleAndIsClosed) {
   ExpectRelations(*CreateGeometry(*Area({{{0, 0}, {10, 0}, {10, 10}}})),
                   {
@@ -112,7 +127,8 @@ TEST(SearchShape, PointsOfEveryPartAreSearchedWith) {
                       {"one of them", Dots({{5, 5}, {6, 6}}), kMet},
                       {"nearly on a line", Line({{4, 4 + 1e-7}, {6, 6}}), kMet},
                       {"beside a line", Line({{4, 4.001}, {6, 6}}), kApart},
-                      {"around the last", Area({Square(4.5, 6), Square(5, 5.5)}), kMet},
+                      {"around the last", Area({Square(4, 6)}), kMet},
+{"the last in its hole", Area({Square(3, 7), Hole(4, 6)}), kApart},
                   });
 }
 
@@ -122,7 +138,8 @@ TEST(SearchShape, APointFindsOnlyThePolygonsThatHaveItStrictlyInside) {
                                             {"lone ring", Area({Hole(0, 10)}), kMet},
                                             {"on the ring", Area({Square(5, 10)}), kApart},
                                             {"hole", Area({Square(0, 10), Hole(4, 6)}), kApart},
-                                            {"no polygon", Dot(5, 5), kApart},
+                                            {"on a hole's ring", Area({Square(0, 10), Hole(5, 6)}), kApart},
+{"no polygon", Dot(5, 5), kApart},
                                         });
 }
 

@@ -14,12 +14,6 @@ class CGeometryBase : public IGeometry {
     type_ = type;
   }
 
-  /// Borrows one part of another geometry, and gives its type.
-  ShapeType InitFromPart(const IGeometry& source, UINT part) {
-    SetPoints(source.Part(part), source.GetShapeType());
-    return type_;
-  }
-
   HRESULT QueryInterface(const IID&, void**) override { return E_ABORT; }
   ULONG AddRef() override { return 1; }
   ULONG Release() override { return 1; }

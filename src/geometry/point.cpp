@@ -23,9 +23,4 @@ DPoint ReadPoint(IPoint& point) {
   return value;
 }
 
-void WritePoint(IPoint& point, DPoint value) {
-  point.put_X(value.x);
-  point.put_Y(value.y);
-}
-
 }  // namespace orvane

@@ -26,6 +26,5 @@ class CPoint final : public CServerObject<kPointClass, IPoint> {
 };
 
 DPoint ReadPoint(IPoint& point);
-void WritePoint(IPoint& point, DPoint value);
 
 }  // namespace orvane

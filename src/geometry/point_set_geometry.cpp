@@ -24,12 +24,6 @@ void CPointSetGeometry::AddPoint(DPoint point) {
   extent_.AddPoint(point);
 }
 
-void CPointSetGeometry::AddPointToPart(UINT part, DPoint point) {
-  points_.insert(points_.begin() + EndOfPart(part), point);
-  extent_.AddPoint(point);
-  for (std::size_t later = part + 1; later < starts_.size(); ++later) ++starts_[later];
-}
-
 BOOL CPointSetGeometry::GetExtent(DRect* extent) const {
   *extent = extent_;
   return TRUE;

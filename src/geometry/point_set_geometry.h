@@ -24,9 +24,6 @@ class CPointSetGeometry final : public RefCounted<IGeometry> {
   /// Appends to the last part.
   void AddPoint(DPoint point);
 
-  /// Appends to a part that exists.
-  void AddPointToPart(UINT part, DPoint point);
-
   /// The points of a part that exists. Whoever moves them sets the extent.
   std::span<DPoint> MutablePart(UINT part) {
     return {points_.data() + starts_[part], points_.data() + EndOfPart(part)};

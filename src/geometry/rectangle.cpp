@@ -64,11 +64,4 @@ DRect ReadRectangle(IRectangle& rectangle) {
   return value;
 }
 
-void WriteRectangle(IRectangle& rectangle, const DRect& value) {
-  rectangle.put_Top(value.top);
-  rectangle.put_Left(value.left);
-  rectangle.put_Bottom(value.bottom);
-  rectangle.put_Right(value.right);
-}
-
 }  // namespace orvane

@@ -50,6 +50,5 @@ class CRectangle final : public CServerObject<kRectangleClass, IRectangle> {
 };
 
 DRect ReadRectangle(IRectangle& rectangle);
-void WriteRectangle(IRectangle& rectangle, const DRect& value);
 
 }  // namespace orvane

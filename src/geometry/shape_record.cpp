@@ -86,18 +86,18 @@ void CShapeRecord::LoadRecord(std::span<const BYTE> bytes) {
   type_ = type;
 }
 
-void CShapeRecord::LoadRecord(CDataStream& stream) {
+void CShapeRecord::LoadRecord(CBufferedFile& file) {
   Reset(kNullShape);
   std::array<BYTE, kHeaderSize> header;
-  stream.ReadExactly(header);
+  file.ReadExactly(header);
   const std::size_t size = RecordSize(header);
-  if (size - kHeaderSize > stream.GetRemaining()) throw CArchiveException();
+  if (size - kHeaderSize > file.GetRemaining()) throw CArchiveException();
 
   // A large record is nearly all points, so it is read to where they will stay.
   const std::span<DPoint> room = point_storage_.GetBuffer(size / sizeof(DPoint) + 1);
   const std::span<BYTE> record(reinterpret_cast<BYTE*>(room.data()), size);
   std::ranges::copy(header, record.begin());
-  stream.ReadExactly(record.subspan(kHeaderSize));
+  file.ReadExactly(record.subspan(kHeaderSize));
   LoadRecord(record);
 }
 

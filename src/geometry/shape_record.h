@@ -3,7 +3,7 @@
 #include <span>
 
 #include "geometry/geometry.h"
-#include "server/data_stream.h"
+#include "server/buffered_file.h"
 #include "server/mem_buffer.h"
 #include "server/ref_counted.h"
 
@@ -32,8 +32,8 @@ class CShapeRecord final : public RefCounted<IGeometry> {
   /// and its part starts ascend within its points. Z and M values are ignored.
   void LoadRecord(std::span<const BYTE> bytes);
 
-  /// The same for the next record of a stream.
-  void LoadRecord(CDataStream& stream);
+  /// The same for the next record of a file.
+  void LoadRecord(CBufferedFile& file);
 
   /// Begins a shape without parts.
   void Reset(ShapeType type);

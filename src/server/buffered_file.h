@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/system/byte_reader.h"
-#include "server/data_stream.h"
+#include "server/exceptions.h"
 #include "server/file.h"
 
 namespace orvane {
@@ -15,7 +15,7 @@ namespace orvane {
 ///
 /// The window follows the way the file is read. It opens one page wide after a jump and doubles
 /// while reading goes onward, so that a scan is quick and a look-up copies little.
-class CBufferedFile final : public CDataStream {
+class CBufferedFile {
  public:
   static constexpr std::size_t kLargestWindow = 64 * 1024;
 
@@ -48,8 +48,16 @@ class CBufferedFile final : public CDataStream {
     return ByteReader(Take(sizeof(T))).Read<T>();
   }
 
-  std::size_t Read(std::span<BYTE> buffer) override;
-  std::uint64_t GetRemaining() const override { return length_ - std::min(position_, length_); }
+  /// Fills the buffer and gives the number of bytes read, which is smaller only at the end.
+  std::size_t Read(std::span<BYTE> buffer);
+
+  /// Throws `CArchiveException` when the file ends too early.
+  void ReadExactly(std::span<BYTE> buffer) {
+    if (Read(buffer) != buffer.size()) throw CArchiveException();
+  }
+
+  /// The bytes left to read: what a stored size is held against before memory is taken for it.
+  std::uint64_t GetRemaining() const { return length_ - std::min(position_, length_); }
 
  private:
   static constexpr std::size_t kSmallestWindow = 4 * 1024;

@@ -11,23 +11,8 @@ class CException : public std::exception {};
 /// The ordinary failure: a bad argument, malformed data, a step that did not succeed.
 class CUserException : public CException {};
 
-/// An operation that a stream does not offer.
-class CNotSupportedException : public CException {};
-
-/// A drawing resource cannot be made.
-class CResourceException : public CException {};
-
 /// A file operation failed.
-class CFileException : public CException {
- public:
-  explicit CFileException(int system_error) : system_error_(system_error) {}
-
-  /// The `errno` value, which is also the cause.
-  int system_error() const { return system_error_; }
-
- private:
-  int system_error_;
-};
+class CFileException : public CException {};
 
 /// Stored data is malformed: too short, a bad magic, an impossible position.
 class CArchiveException : public CException {};

@@ -20,7 +20,7 @@ auto Checked(auto system_call) {
   for (;;) {
     const auto result = system_call();
     if (result >= 0) return result;
-    if (errno != EINTR) throw CFileException(errno);
+    if (errno != EINTR) throw CFileException();
   }
 }
 
@@ -39,7 +39,7 @@ CFile::CFile(std::string_view path, int flags) {
 
 CFile CFile::Open(std::string_view path) {
   CFile file(path, O_RDONLY | O_NONBLOCK);
-  if (!S_ISREG(StatusOf(file.descriptor_).st_mode)) throw CFileException(EACCES);
+  if (!S_ISREG(StatusOf(file.descriptor_).st_mode)) throw CFileException();
   return file;
 }
 
@@ -91,7 +91,7 @@ void CFile::Seek(std::uint64_t position) {
 
 void CFile::Close() {
   if (descriptor_ != kClosed && close(std::exchange(descriptor_, kClosed)) != 0) {
-    throw CFileException(errno);
+    throw CFileException();
   }
 }
 

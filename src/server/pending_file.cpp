@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/system/guid.h"
@@ -22,7 +21,7 @@ CPendingFile::~CPendingFile() { unlink(native_path_.c_str()); }
 
 void CPendingFile::Commit() {
   if (std::rename(native_path_.c_str(), native_destination_.c_str()) != 0) {
-    throw CFileException(errno);
+    throw CFileException();
   }
 }
 

@@ -22,6 +22,14 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// `CMemBuffer` grows through this one.
+extern "C" void* reallocarray(void* block, std::size_t count, std::size_t size) noexcept {
+  std::size_t bytes = 0;
+  if (__builtin_mul_overflow(count, size, &bytes)) return nullptr;
+  bytes_allocated += bytes;
+  return std::realloc(block, bytes);
+}
+
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 

@@ -1,4 +1,3 @@
-#include "geometry/bounding_box.h"
 #include "tests/geometry/figures.h"
 
 namespace orvane::test {
@@ -29,20 +28,11 @@ TEST(DRect, BordersCountAndAnEmptyOneIsContainedButNeverMet) {
   }
 }
 
-TEST(BoundingBox, TakesAFirstPointAtTheOriginForEmpty) {
-  BoundingBox box;
-  box.AddPoints(Chain{{0, 0}, {5, 5}, {7, 2}});
-  EXPECT_EQ(BoundingBoxToDRect(box), (DRect{5, 5, 7, 2}));
-  box.Union({});
-  EXPECT_EQ(box, (BoundingBox{0, 0, 7, 5}));
-}
-
-TEST(PointSetGeometry, APointAddedToAnEarlierPartMovesTheLaterOnes) {
+TEST(PointSetGeometry, AnAddedPointJoinsTheLastPartAndTheExtent) {
   const Figure figure = Lines({{{1, 1}, {2, 2}}, {{3, 3}}});
-  figure->AddPointToPart(0, {-4, 4});
   figure->AddPoint({5, 0});
-  EXPECT_EQ(PartsOf(*figure), (std::vector<Chain>{{{1, 1}, {2, 2}, {-4, 4}}, {{3, 3}, {5, 0}}}));
-  EXPECT_EQ(figure->Extent(), (DRect{-4, 4, 5, 0}));
+  EXPECT_EQ(PartsOf(*figure), (std::vector<Chain>{{{1, 1}, {2, 2}}, {{3, 3}, {5, 0}}}));
+  EXPECT_EQ(figure->Extent(), (DRect{1, 3, 5, 0}));
   EXPECT_EQ(figure->GetPartPoints(2), nullptr);
 }
 

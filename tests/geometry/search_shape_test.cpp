@@ -128,19 +128,20 @@ TEST(SearchShape, PointsOfEveryPartAreSearchedWith) {
                       {"nearly on a line", Line({{4, 4 + 1e-7}, {6, 6}}), kMet},
                       {"beside a line", Line({{4, 4.001}, {6, 6}}), kApart},
                       {"around the last", Area({Square(4, 6)}), kMet},
-{"the last in its hole", Area({Square(3, 7), Hole(4, 6)}), kApart},
+                      {"the last in its hole", Area({Square(3, 7), Hole(4, 6)}), kApart},
                   });
 }
 
 TEST(SearchShape, APointFindsOnlyThePolygonsThatHaveItStrictlyInside) {
-  ExpectRelations(CSearchPoint({5, 5}), {
-                                            {"inside", Area({Square(0, 10)}), kMet},
-                                            {"lone ring", Area({Hole(0, 10)}), kMet},
-                                            {"on the ring", Area({Square(5, 10)}), kApart},
-                                            {"hole", Area({Square(0, 10), Hole(4, 6)}), kApart},
-                                            {"on a hole's ring", Area({Square(0, 10), Hole(5, 6)}), kApart},
-{"no polygon", Dot(5, 5), kApart},
-                                        });
+  ExpectRelations(CSearchPoint({5, 5}),
+                  {
+                      {"inside", Area({Square(0, 10)}), kMet},
+                      {"lone ring", Area({Hole(0, 10)}), kMet},
+                      {"on the ring", Area({Square(5, 10)}), kApart},
+                      {"hole", Area({Square(0, 10), Hole(4, 6)}), kApart},
+                      {"on a hole's ring", Area({Square(0, 10), Hole(5, 6)}), kApart},
+                      {"no polygon", Dot(5, 5), kApart},
+                  });
 }
 
 TEST(SearchShape, NothingMeetsANullOrEmptyShapeAndNoneIsMadeOfOne) {

@@ -1,7 +1,6 @@
 #include "geometry/shape_data.h"
 
 #include "geometry/shape.h"
-#include "server/mem_reader.h"
 #include "tests/geometry/allocations.h"
 #include "tests/geometry/figures.h"
 #include "tests/support/files.h"
@@ -10,6 +9,8 @@ namespace orvane::test {
 namespace {
 
 using Bytes = std::vector<BYTE>;
+
+constexpr std::size_t kFirstRecordAt = 100;  // In a shapefile.
 
 // Where a line's or polygon's record has its fields.
 constexpr std::size_t kLengthAt = 4, kCodeAt = 8, kPartCountAt = 44, kPointCountAt = 48;
@@ -30,17 +31,17 @@ Bytes ThreeRings() { return Encode(*Area({Square(0, 10), Hole(1, 2), Hole(3, 4)}
 
 TEST(ShapeData, EveryRecordOfARealShapefileIsWrittenBackByteForByte) {
   for (const auto& [name, count] : {std::pair{"countries", 177}, {"cities", 243}}) {
-    const std::string file = ReadFile(SourcePath("examples/data/" + std::string(name) + ".shp"));
-    const std::span<const BYTE> records = AsBytes(file).subspan(100);
-    CMemReader stream(records);
+    const std::string path = SourcePath("examples/data/" + std::string(name) + ".shp");
+    CBufferedFile file(CFile::Open(path));
+    file.Seek(kFirstRecordAt);
     CShapeRecord record;
     ByteWriter written;
     for (LONG number = 1; number <= count; ++number) {
-      record.LoadRecord(stream);
+      record.LoadRecord(file);
       const auto copy = CreateShapeFromGeometry(record);
       WriteShapeRecord(written, copy->GetGeometry(), number, record.Extent());
     }
-    EXPECT_TRUE(std::ranges::equal(written.bytes(), records)) << name;
+    EXPECT_TRUE(AsText(written.bytes()) == ReadFile(path).substr(kFirstRecordAt)) << name;
   }
 }
 
@@ -88,6 +89,7 @@ TEST(ShapeData, ALyingRecordIsRefusedBeforeMemoryIsTakenForIt) {
       {kPointCountAt, -1},          {kPointCountAt, 16},  {kPointCountAt, 1 << 28},
       {kSecondStartAt, -1},         {kSecondStartAt, 11}, {kThirdStartAt, 15},
   };
+  const TempFolder folder;
   for (const auto& [offset, value] : lies) {
     SCOPED_TRACE(testing::Message() << value << " at " << offset);
     const Bytes bytes = Patched(ThreeRings(), offset, value);
@@ -95,8 +97,9 @@ TEST(ShapeData, ALyingRecordIsRefusedBeforeMemoryIsTakenForIt) {
 
     CShapeRecord record;
     record.LoadRecord(ThreeRings());
-    CMemReader stream(bytes);
-    EXPECT_LT(BytesAllocatedBy([&] { EXPECT_ANY_THROW(record.LoadRecord(stream)); }), 1000);
+    WriteFile(folder / "record", AsText(bytes));
+    CBufferedFile file(CFile::Open(folder / "record"));
+    EXPECT_LT(BytesAllocatedBy([&] { EXPECT_ANY_THROW(record.LoadRecord(file)); }), 1000);
     EXPECT_EQ(record.GetShapeType(), kNullShape);
   }
 }

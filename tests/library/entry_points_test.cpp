@@ -1,5 +1,7 @@
 #include "typelib/entry_points.h"
 
+#include <set>
+
 #include "platform/com/activation.h"
 #include "platform/com/com_object.h"
 #include "platform/com/error_info.h"
@@ -8,6 +10,7 @@
 #include "platform/system/module.h"
 #include "tests/support/files.h"
 #include "tests/support/objects.h"
+#include "typelib/expr_eval.h"
 #include "typelib/rectangle.h"
 
 namespace orvane {
@@ -85,6 +88,41 @@ TEST_F(EntryPoints, RefuseUnknownClassesAndNullArguments) {
   EXPECT_EQ(Factory(CLSID_Point)->CreateInstance(nullptr, IRectangle::kIid, &object),
             E_NOINTERFACE);
   EXPECT_EQ(can_unload_(), S_OK);
+}
+
+TEST_F(EntryPoints, EveryClassIsCreatedAndOnlyFiveSupportErrorInformation) {
+  const std::set<std::string_view> supporting = {"Points", "CoordSystem", "Route", "NetworkBuilder",
+                                                 "Network"};
+  ASSERT_EQ(register_(), S_OK);
+  const auto classes = LoadRegTypeLib(LIBID_Orvane)->classes;
+  EXPECT_EQ(classes.size(), 23u);
+  for (const ClassInfo* info : classes) {
+    SCOPED_TRACE(info->name);
+    const IID& dual = info->dual->GetIid();
+    ComPtr<IDispatch> made, direct;
+    ASSERT_EQ(Factory(info->clsid)->CreateInstance(nullptr, dual, made.ReceiveVoid()), S_OK);
+    EXPECT_TRUE(Query<IMarshal>(made.get()));
+    EXPECT_EQ(create_(&info->clsid, direct.ReceiveVoid()), info->clsid != CLSID_ExprEval);
+
+    const auto support = Query<ISupportErrorInfo>(made.get());
+    ASSERT_EQ(support != nullptr, supporting.contains(info->name));
+    if (!support) continue;
+    EXPECT_EQ(support->InterfaceSupportsErrorInfo(dual), S_OK);
+    EXPECT_EQ(support->InterfaceSupportsErrorInfo(IDispatch::kIid), S_FALSE);
+  }
+  EXPECT_EQ(can_unload_(), S_OK);
+}
+
+TEST_F(EntryPoints, TheTypeLibraryServesEveryEnumeration) {
+  ASSERT_EQ(register_(), S_OK);
+  std::vector<std::size_t> sizes;
+  for (const EnumInfo& info : LoadRegTypeLib(LIBID_Orvane)->enumerations) {
+    sizes.push_back(info.Values().size());
+  }
+  ASSERT_EQ(sizes.size(), 16u);
+  EXPECT_GT(sizes.back(), 3000u);  // The coordinate systems follow the tables that are installed.
+  sizes.pop_back();
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{4, 4, 4, 4, 3, 11, 13, 12, 3, 2, 5, 2, 8, 2, 48}));
 }
 
 TEST_F(EntryPoints, RegistrationComesAndGoes) {

@@ -14,7 +14,6 @@ using enum Slot;
 constexpr LONG kGeocentricTranslations = 9603;
 constexpr LONG kPositionVector = 9606;
 constexpr LONG kCoordinateFrameRotation = 9607;
-constexpr LONG kHotineFromNaturalOrigin = 9812;
 
 /// An EPSG parameter, and where the record keeps it.
 struct Parameter {
@@ -152,7 +151,7 @@ bool EpsgSetProjCS(CCoordSysDef& record, const ProjCSRow& row) {
   record.linear_unit_code = row.unit;
   record.linear_unit = *metres;
   record.projection = method->projection;
-  record.false_origin_is_natural = method->code == kHotineFromNaturalOrigin;
+  record.false_origin_is_natural = IsHotineFromNaturalOrigin(row.code);
   for (const Parameter& parameter : method->parameters) {
     const double meridian = IsLongitudeParameter(parameter.slot) ? record.prime_meridian : 0;
     record.SetParameter(parameter.slot, EPSGGetParam(row, parameter) + meridian);

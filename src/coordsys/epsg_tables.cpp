@@ -15,6 +15,7 @@ namespace {
 
 constexpr LONG kGrad = 9105;
 constexpr LONG kPackedSexagesimal = 9110;
+constexpr LONG kHotineFromNaturalOrigin = 9812;
 
 template <class Row, size_t kCount>
 const Row* FindRow(const Row (&rows)[kCount], LONG code) {
@@ -49,6 +50,11 @@ const PrimeMeridianRow* FindPrimeMeridian(std::string_view name) {
     if (EqualsIgnoringCase(row.name, name)) return &row;
   }
   return nullptr;
+}
+
+bool IsHotineFromNaturalOrigin(LONG code) {
+  const ProjCSRow* row = FindProjCS(code);
+  return row && row->method == kHotineFromNaturalOrigin;
 }
 
 std::optional<double> EPSGGetUOMLengthInfo(LONG unit) {

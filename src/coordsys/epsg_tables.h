@@ -65,6 +65,9 @@ const GeogCSRow* FindGeogCS(LONG code);
 const ProjCSRow* FindProjCS(LONG code);
 const WktRow* FindWkt(LONG code);
 
+/// Whether a projected system is an oblique Mercator whose false origin is its natural origin.
+bool IsHotineFromNaturalOrigin(LONG code);
+
 /// Metres per unit.
 std::optional<double> EPSGGetUOMLengthInfo(LONG unit);
 

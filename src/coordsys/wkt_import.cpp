@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "coordsys/coord_sys_def.h"
+#include "coordsys/epsg_tables.h"
 #include "coordsys/wkt_spatial_ref.h"
 #include "platform/com/guard.h"
 #include "platform/system/byte_reader.h"
@@ -34,6 +35,8 @@ CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
   record.linear_unit_code = wkt.GetLinearUnitCode();
   record.linear_unit = wkt.GetLinearUnits();
   record.projection = wkt.GetProjectionCode();
+  // Texts use one name for both kinds of oblique Mercator, so only a code tells them apart.
+  record.false_origin_is_natural = IsHotineFromNaturalOrigin(record.projected_code);
   for (int i = 0; i < kSlotCount; ++i)
     record.StoreParameter(Slot{i}, wkt.GetParameterBySlot(Slot{i}));
   return record;

@@ -91,6 +91,8 @@ TEST(Wkt, TextsGiveTheirProj4Terms) {
       {ProjectedWkt("Mercator", Parameter("Standard_Parallel_1", "20")), "+lat_ts=20 "},
       {ProjectedWkt("Oblique_Stereographic", Parameter("scale_factor", "0.99990791")),
        "+k=0.999908 "},
+      {ProjectedWkt("Hotine_Oblique_Mercator", ",AUTHORITY[EPSG,26931]"), "+alpha=0 +no_uoff "},
+      {ProjectedWkt("Hotine_Oblique_Mercator", ",AUTHORITY[EPSG,21781]"), "+alpha=0 +k=1 "},
       {shift("1,2,3"), "+towgs84=1,2,3 "},
       {shift("1,2,3,4,5"), "+towgs84=1,2,3 "},
       {shift("1,2,3,,,,"), "+towgs84=1,2,3 "},

@@ -84,9 +84,8 @@ bool StretchDIBits(HDC dc, const RECT& target, const Bitmap& picture) {
 }
 
 bool TransparentBlt(HDC dc, const RECT& target, const Bitmap& picture, COLORREF transparent) {
-  const Ink key(transparent);
   BYTE masked[kPixel];
-  key.Put(masked);
+  Ink(transparent).Put(masked);
   return Transfer(dc, target, picture, [&masked](BYTE* to, std::span<const BYTE> from) {
     for (std::size_t i = 0; i < from.size(); i += kPixel) {
       if (std::memcmp(&from[i], masked, kPixel) != 0) std::memmove(to + i, &from[i], kPixel);

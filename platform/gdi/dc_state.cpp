@@ -1,11 +1,9 @@
 #include "platform/gdi/dc_state.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "platform/gdi/device_context.h"
 #include "platform/system/rect.h"
-#include "platform/system/saturate.h"
 
 namespace orvane {
 namespace {
@@ -43,8 +41,7 @@ POINT OffsetViewportOrg(HDC dc, LONG dx, LONG dy) {
   DeviceContext* context = DeviceContext::Find(dc);
   if (!context) return {};
   POINT& origin = context->state.origin;
-  return std::exchange(
-      origin, {Saturate(std::int64_t{origin.x} + dx), Saturate(std::int64_t{origin.y} + dy)});
+  return std::exchange(origin, OffsetPoint(origin, dx, dy));
 }
 
 bool IntersectClipRect(HDC dc, const RECT& rect) {

@@ -81,6 +81,45 @@ void PaintDashedRim(ThinStroker stroker, const EllipseRows& rows, const RECT& bo
   }
 }
 
+void PaintRectangle(DeviceContext& context, const RECT& box) {
+  const DrawState& state = context.state;
+  const Surface surface = context.surface();
+  const PenKind pen = KindOf(state.pen);
+  SpanPainter(surface, state).Paint(pen == PenKind::kNull ? box : InflateRect(box, -1, -1));
+  const LONG right = box.right - 1, bottom = box.bottom - 1;
+  const POINT ring[] = {{right, box.top}, {box.left, box.top}, {box.left, bottom}, {right, bottom}};
+  if (pen == PenKind::kThin && ring[0] == ring[2]) {
+    surface.FillRect(box, state.PenInk());  // A ring without length has no pixels.
+  } else {
+    StrokePath(surface, state, ring, /*closed=*/true);
+  }
+}
+
+void PaintEllipse(DeviceContext& context, const RECT& box) {
+  const DrawState& state = context.state;
+  const Surface surface = context.surface();
+  const PenKind pen = KindOf(state.pen);
+  if (const RECT shown = IntersectRect(box, surface.clip()); !IsRectEmpty(shown)) {
+    EllipseRows& rows = context.ellipse_rows;
+    rows.Prepare(box, shown.top, shown.bottom);
+    FillEllipse(SpanPainter(surface, state), rows, shown, /*with_rim=*/pen != PenKind::kThin);
+    if (pen == PenKind::kThin && state.pen.style == PS_SOLID) {
+      PaintSolidRim(surface, state.PenInk(), rows, shown);
+    } else if (pen == PenKind::kThin) {
+      PaintDashedRim(ThinStroker(surface, state), rows, box, shown);
+    }
+  }
+  if (pen == PenKind::kWide) WideStroker(surface, state).StrokeEllipse(box);
+}
+
+bool PaintInBox(HDC dc, const RECT& rect, auto paint) {
+  DeviceContext* context = DeviceContext::Find(dc);
+  if (!context) return false;
+  const RECT box = CoveredBox(rect, context->state.pen);
+  if (!IsRectEmpty(box)) paint(*context, box);
+  return true;
+}
+
 }  // namespace
 
 bool SetPixel(HDC dc, LONG x, LONG y, COLORREF color) {
@@ -125,47 +164,8 @@ bool PolyPolygon(HDC dc, std::span<const POINT> points, std::span<const LONG> co
   return true;
 }
 
-bool Rectangle(HDC dc, const RECT& rect) {
-  DeviceContext* context = DeviceContext::Find(dc);
-  if (!context) return false;
-  const DrawState& state = context->state;
-  const RECT box = CoveredBox(rect, state.pen);
-  if (IsRectEmpty(box)) return true;
+bool Rectangle(HDC dc, const RECT& rect) { return PaintInBox(dc, rect, PaintRectangle); }
 
-  const Surface surface = context->surface();
-  const PenKind pen = KindOf(state.pen);
-  SpanPainter(surface, state).Paint(pen == PenKind::kNull ? box : InflateRect(box, -1, -1));
-  const LONG right = box.right - 1, bottom = box.bottom - 1;
-  const POINT ring[] = {{right, box.top}, {box.left, box.top}, {box.left, bottom}, {right, bottom}};
-  if (pen == PenKind::kThin && ring[0] == ring[2]) {
-    surface.FillRect(box, state.PenInk());  // A ring without length has no pixels.
-  } else {
-    StrokePath(surface, state, ring, /*closed=*/true);
-  }
-  return true;
-}
-
-bool Ellipse(HDC dc, const RECT& rect) {
-  DeviceContext* context = DeviceContext::Find(dc);
-  if (!context) return false;
-  const DrawState& state = context->state;
-  const RECT box = CoveredBox(rect, state.pen);
-  if (IsRectEmpty(box)) return true;
-
-  const Surface surface = context->surface();
-  const PenKind pen = KindOf(state.pen);
-  if (const RECT shown = IntersectRect(box, surface.clip()); !IsRectEmpty(shown)) {
-    EllipseRows& rows = context->ellipse_rows;
-    rows.Prepare(box, shown.top, shown.bottom);
-    FillEllipse(SpanPainter(surface, state), rows, shown, /*with_rim=*/pen != PenKind::kThin);
-    if (pen == PenKind::kThin && state.pen.style == PS_SOLID) {
-      PaintSolidRim(surface, state.PenInk(), rows, shown);
-    } else if (pen == PenKind::kThin) {
-      PaintDashedRim(ThinStroker(surface, state), rows, box, shown);
-    }
-  }
-  if (pen == PenKind::kWide) WideStroker(surface, state).StrokeEllipse(box);
-  return true;
-}
+bool Ellipse(HDC dc, const RECT& rect) { return PaintInBox(dc, rect, PaintEllipse); }
 
 }  // namespace orvane

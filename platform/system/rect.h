@@ -30,8 +30,19 @@ constexpr bool PtInRect(const RECT& rect, POINT point) {
   return IsRectEmpty(common) ? RECT{} : common;
 }
 
+/// Whether `inner` has pixels, and `outer` covers them all.
+constexpr bool ContainsRect(const RECT& outer, const RECT& inner) {
+  return !IsRectEmpty(inner) && IntersectRect(outer, inner) == inner;
+}
+
 [[nodiscard]] constexpr POINT OffsetPoint(POINT point, std::int64_t dx, std::int64_t dy) {
   return {Saturate(point.x + dx), Saturate(point.y + dy)};
+}
+
+/// The rectangle of that size whose top left corner is `corner`.
+[[nodiscard]] constexpr RECT RectAt(POINT corner, SIZE size) {
+  const POINT end = OffsetPoint(corner, size.cx, size.cy);
+  return {corner.x, corner.y, end.x, end.y};
 }
 
 /// Reaches `dx` and `dy` to either side of a point.

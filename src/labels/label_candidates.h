@@ -15,8 +15,7 @@ struct LabelCandidate {
   int angle = 0;  ///< Tenths of a degree, counter-clockwise on the screen.
 
   static constexpr LabelCandidate Upright(POINT anchor, SIZE size, int margin) {
-    const RECT box = OffsetRect({0, 0, size.cx, size.cy}, anchor.x, anchor.y);
-    return {InflateRect(box, margin, margin), anchor};
+    return {InflateRect(RectAt(anchor, size), margin, margin), anchor};
   }
 
   friend constexpr bool operator==(const LabelCandidate&, const LabelCandidate&) = default;

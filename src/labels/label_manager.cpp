@@ -101,7 +101,7 @@ CLabelCandidates CLabelManager::MakePolygonCandidates(const CLabelInfo& label) {
   }
   CLabelCandidates collected;
   const std::optional<LabelCandidate> candidate = raster_.FindPolygonLabel();
-  if (candidate && IsInView(candidate->rect)) collected.Add(*candidate);
+  if (candidate && ContainsRect(view_, candidate->rect)) collected.Add(*candidate);
   return collected;
 }
 
@@ -110,12 +110,8 @@ void CLabelManager::CollectCandidates(const CLabelCandidates& proposed,
                                       CLabelCandidates& collected) const {
   const std::size_t room = CLabelCandidates::kCapacity - collected.size();
   for (std::size_t i = 0; i < std::min(proposed.size(), room); ++i) {
-    if (IsInView(proposed[i].rect)) collected.Add(proposed[i]);
+    if (ContainsRect(view_, proposed[i].rect)) collected.Add(proposed[i]);
   }
-}
-
-bool CLabelManager::IsInView(const RECT& rect) const {
-  return !IsRectEmpty(rect) && IntersectRect(rect, view_) == rect;
 }
 
 }  // namespace orvane

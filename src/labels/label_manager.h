@@ -48,7 +48,6 @@ class CLabelManager {
   CLabelCandidates MakeLineCandidates(const CLabelInfo& label);
   CLabelCandidates MakePolygonCandidates(const CLabelInfo& label);
   void CollectCandidates(const CLabelCandidates& proposed, CLabelCandidates& collected) const;
-  bool IsInView(const RECT& rect) const;
 
   RECT view_;
   ShapeType layer_kind_ = mcPointShape;

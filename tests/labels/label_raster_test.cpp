@@ -170,7 +170,7 @@ TEST(LabelRaster, KeepsTheLabelInsideARingThatWindsInAndOutOfTheView) {
     const std::optional<POINT> anchor = FindAnchor({ring}, {20, 10});
     if (!anchor) continue;
     ++labelled;
-    const RECT text = OffsetRect({0, 0, 20, 10}, anchor->x, anchor->y);
+    const RECT text = RectAt(*anchor, {20, 10});
     ASSERT_EQ(IntersectRect(text, kClip), text) << "trial " << trial;
     for (const double x : {text.left + 0.5, text.right - 0.5}) {
       for (const double y : {text.top + 0.5, text.bottom - 0.5}) {

@@ -145,8 +145,7 @@ TEST(LabelResolver, PlacesExactlyAsPlainScansDo) {
         Rects rects;
         const SIZE size{between(1, widest), between(1, 12)};
         for (const auto& candidate : CPointLabelGenerator().MakeCandidates(point, size, {3, 3})) {
-          if (IntersectRect(candidate.rect, kView) == candidate.rect)
-            rects.push_back(candidate.rect);
+          if (ContainsRect(kView, candidate.rect)) rects.push_back(candidate.rect);
         }
         ASSERT_EQ(resolver.AddLabel(key, CandidatesAt(rects)), plain.AddLabel(key, rects));
       }

@@ -6,7 +6,6 @@
 #include "platform/gdi/font/font_cache.h"
 #include "platform/gdi/raster/span_painter.h"
 #include "platform/system/rect.h"
-#include "platform/system/saturate.h"
 
 namespace orvane {
 namespace {
@@ -69,7 +68,7 @@ void TextPainter::PaintImage(const GlyphImage& image, std::int64_t x, std::int64
                              const RECT& window) const {
   const Surface surface = surface_;
   const Ink ink(context_.state.text_color);
-  const bool whole = IntersectRect(image.bounds, window) == image.bounds;
+  const bool whole = ContainsRect(window, image.bounds);
   for (const GlyphImage::Run run : image.runs) {
     LONG left = run.x, right = run.x + run.length;
     if (!whole) {
@@ -92,8 +91,7 @@ void TextPainter::PaintBar(Offset corner, std::int64_t width, LONG height, COLOR
   const Offset start = rotation_.Apply(corner), down = rotation_.Apply({0, height});
   const Offset end = rotation_.Apply({corner.x + std::min(width, kLongest), corner.y});
   const auto at = [&](Offset offset, Offset extra) {
-    return POINT{Saturate(anchor_.x + offset.x + extra.x),
-                 Saturate(anchor_.y + offset.y + extra.y)};
+    return OffsetPoint(anchor_, offset.x + extra.x, offset.y + extra.y);
   };
   const POINT ring[] = {at(start, {}), at(end, {}), at(end, down), at(start, down)};
   constexpr LONG kCounts[] = {4};

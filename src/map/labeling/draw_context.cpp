@@ -44,8 +44,8 @@ bool CDrawContext::DrawFeatureLabel(const CDeviceShape& shape, std::string_view 
   } else if (polygon && label_style_ == kPolygonCenterAlways) {
     // A shape without area has its centroid at the origin.
     if (const POINT centroid = shape.GetCentroid(); centroid != POINT{}) {
-      const RECT box = RectAround(centroid, size.cx / 2, size.cy / 2);
-      const LabelCandidate place = LabelCandidate::Upright({box.left, box.top}, size, margin_);
+      const POINT corner = OffsetPoint(centroid, -size.cx / 2, -size.cy / 2);
+      const LabelCandidate place = LabelCandidate::Upright(corner, size, margin_);
       Append({std::string(text), size, place, &font, shield});
     }
   }

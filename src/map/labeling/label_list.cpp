@@ -1,7 +1,5 @@
 #include "map/labeling/label_list.h"
 
-#include <cstdint>
-
 #include "platform/gdi/dc_state.h"
 #include "platform/system/rect.h"
 #include "platform/system/scope_exit.h"
@@ -35,23 +33,18 @@ void DrawShield(const CDrawTarget& target, const LabelRecord& label) {
   const ScopeExit restore_size([&shield, size = shield.GetSize()] { shield.SetSize(size); });
   shield.SetSize(label.size);
   const ActiveDrawer active(target, &shield);
-  shield.DrawPoint(target, {Saturate(std::int64_t{label.place.anchor.x} + label.size.cx / 2),
-                            Saturate(std::int64_t{label.place.anchor.y} + label.size.cy / 2)});
+  shield.DrawPoint(target, OffsetPoint(label.place.anchor, label.size.cx / 2, label.size.cy / 2));
 }
 
+/// A text fills its box, unless it stands in the middle of a shield.
 void DrawCaption(const CDrawTarget& target, const LabelRecord& label) {
-  RECT box =
-      OffsetRect({0, 0, label.size.cx, label.size.cy}, label.place.anchor.x, label.place.anchor.y);
-  if (label.shield) {
-    const SIZE text = label.font->MeasureText(target, label.text);
-    const POINT inset{(label.size.cx - text.cx) / 2, (label.size.cy - text.cy) / 2};
-    box = OffsetRect({0, 0, text.cx, text.cy}, std::int64_t{box.left} + inset.x,
-                     std::int64_t{box.top} + inset.y);
-  }
+  const SIZE size = label.shield ? label.font->MeasureText(target, label.text) : label.size;
+  const POINT corner =
+      OffsetPoint(label.place.anchor, (label.size.cx - size.cx) / 2, (label.size.cy - size.cy) / 2);
   if (label.text.find_first_of("\r\n") == std::string::npos) {
-    label.font->DrawText(target, {box.left, box.top}, label.text);
+    label.font->DrawText(target, corner, label.text);
   } else {
-    label.font->DrawTextAligned(target, label.text, box);
+    label.font->DrawTextAligned(target, label.text, RectAt(corner, size));
   }
 }
 

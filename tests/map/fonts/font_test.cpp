@@ -73,7 +73,7 @@ TEST_F(Font, MeasuresTheBoxThatItsTextFills) {
   const SIZE size = Measure("Hg");
   const RECT ink = PaintedBounds(PaintText("Hg").bitmap());
   EXPECT_EQ(size.cy, 20);
-  EXPECT_EQ(IntersectRect(ink, OffsetRect({0, 0, size.cx, size.cy}, 50, 50)), ink);
+  EXPECT_TRUE(ContainsRect(RectAt({50, 50}, size), ink));
   EXPECT_GE(Width(ink), size.cx - 4);
   EXPECT_EQ(Measure("Hg\r\nI"), (SIZE{size.cx, 40}));
   font_->put_Outline(VARIANT_TRUE);

@@ -37,10 +37,7 @@ CDeviceShape ShapeOf(const PixelParts& parts) {
   return shape;
 }
 
-RECT BoxOf(const LabelRecord& label) {
-  return OffsetRect({0, 0, label.size.cx, label.size.cy}, label.place.anchor.x,
-                    label.place.anchor.y);
-}
+RECT BoxOf(const LabelRecord& label) { return RectAt(label.place.anchor, label.size); }
 
 class DrawContextTest : public testing::Test {
  protected:

@@ -18,8 +18,6 @@ namespace {
 constexpr LONG kSide = 240;
 constexpr RECT kSurface{0, 0, kSide, kSide};
 
-bool Contains(const RECT& outer, const RECT& inner) { return IntersectRect(outer, inner) == inner; }
-
 /// The box of the pixels that drawing `labels` on a black surface changes.
 RECT InkOf(std::vector<LabelRecord> labels) {
   const MemoryDC surface = *MemoryDC::Create(kSide, kSide);
@@ -78,12 +76,11 @@ TEST_F(LabelListTest, ATurnedLabelStaysInItsReservedRectangleAtEveryAngle) {
       const LabelCandidate place = generator.MakeCandidates(line, size, 0, 1, false)[0];
       SCOPED_TRACE(testing::Message() << text << " at " << degrees << ", outline " << outline);
       const RECT ink = InkOf({{text, size, place, font_}});
-      ASSERT_FALSE(IsRectEmpty(ink));
-      ASSERT_TRUE(Contains(place.rect, ink));
+      ASSERT_TRUE(ContainsRect(place.rect, ink));
 
       // It is not cut to fit, beyond a pixel of its outline.
       const RECT uncut = InkOf({{text, size, {kSurface, place.anchor, place.angle}, font_}});
-      ASSERT_TRUE(Contains(InflateRect(place.rect, outline, outline), uncut));
+      ASSERT_TRUE(ContainsRect(InflateRect(place.rect, outline, outline), uncut));
     }
   }
 }

@@ -30,16 +30,48 @@ void AddEdge(dglGraph_s& graph, const RoadEdge& edge) {
   if (!edge.one_way || result != -DGL_ERR_EdgeAlreadyExist) Check(result);
 }
 
-/// Flattening frees everything of a node but the set of the edges that reach it.
-void FlattenWithoutLeak(dglGraph_s& graph) {
-  std::vector<CHandle<Word, std::free>> forgotten;
-  forgotten.reserve(dglGet_NodeCount(&graph));
-  dglNodeTraverser_s nodes;
-  Check(dglNode_T_Initialize(&nodes, &graph));
-  for (Word* node = dglNode_T_First(&nodes); node; node = dglNode_T_Next(&nodes)) {
-    forgotten.emplace_back(dglNodeGet_InEdgeset(&graph, node));
+/// Flattening ends by destroying the tree of edges and then that of nodes, and forgets each node's
+/// set of the edges that reach it. As the allocator of the first tree, this sees it go, and frees
+/// those sets in between. It leaves null in their place, so a dglib that remembers them is as safe.
+class CInEdgeSetReaper : public libavl_allocator {
+ public:
+  explicit CInEdgeSetReaper(dglGraph_s& graph)
+      : libavl_allocator{Allocate, Free},
+        graph_(graph),
+        allocator_(std::exchange(EdgeTree()->tavl_alloc, this)) {}
+
+  ~CInEdgeSetReaper() {
+    if (EdgeTree()) EdgeTree()->tavl_alloc = allocator_;
   }
-  dglNode_T_Release(&nodes);
+
+ private:
+  tavl_table* EdgeTree() const { return static_cast<tavl_table*>(graph_.pEdgeTree); }
+  tavl_table* NodeTree() const { return static_cast<tavl_table*>(graph_.pNodeTree); }
+
+  static void* Allocate(libavl_allocator* base, std::size_t size) {
+    const auto& self = *static_cast<CInEdgeSetReaper*>(base);
+    return self.allocator_->libavl_malloc(self.allocator_, size);
+  }
+
+  static void Free(libavl_allocator* base, void* block) {
+    const auto& self = *static_cast<CInEdgeSetReaper*>(base);
+    if (block == self.EdgeTree() && self.NodeTree()) FreeInEdgeSets(self.NodeTree());
+    self.allocator_->libavl_free(self.allocator_, block);
+  }
+
+  static void FreeInEdgeSets(tavl_table* nodes) {
+    tavl_traverser walk;
+    for (void* node = tavl_t_first(&walk, nodes); node; node = tavl_t_next(&walk)) {
+      std::free(std::exchange(static_cast<dglTreeNode2_s*>(node)->pv3, nullptr));
+    }
+  }
+
+  const dglGraph_s& graph_;
+  libavl_allocator* const allocator_;  ///< The tree's own, which does the work.
+};
+
+void Flatten(dglGraph_s& graph) {
+  CInEdgeSetReaper reaper(graph);
   Check(dglFlatten(&graph));
 }
 
@@ -114,7 +146,7 @@ void WriteGraphImage(std::span<const RoadEdge> edges, ByteWriter& writer) {
   Check(dglInitialize(&graph, kVersion, /*NodeAttrSize=*/0, /*EdgeAttrSize=*/0, opaque));
   const CHandle<dglGraph_s, dglRelease> release(&graph);
   for (const RoadEdge& edge : edges) AddEdge(graph, edge);
-  FlattenWithoutLeak(graph);
+  Flatten(graph);
 
   WriteHeader(graph, writer);
   WriteNodeBuffer(graph, writer);

@@ -2,20 +2,13 @@
 
 #include "platform/system/ascii.h"
 #include "platform/system/code_page.h"
-#include "routing/route_ex.h"
 
 namespace orvane {
 
 HRESULT CNetworkBuilder::ReturnOrFail(VARIANT_BOOL* result, const auto& attempt) {
   if (!result) return E_POINTER;
   *result = VARIANT_FALSE;
-  return Guard(E_FAIL, [&] {
-    try {
-      return Return(result, attempt());
-    } catch (const CRouteEx& failure) {
-      return Error(failure.message(), E_FAIL);
-    }
-  });
+  return Guard(E_FAIL, [&] { return Return(result, attempt()); });
 }
 
 HRESULT CNetworkBuilder::AddRoadClass(BSTR road_class, LONG speed, VARIANT_BOOL* result) {

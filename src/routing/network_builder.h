@@ -59,7 +59,7 @@ class CNetworkBuilder final : public CServerObject<kNetworkBuilderClass, INetwor
  private:
   static HRESULT AssignTrimmed(std::string& field, BSTR text);
 
-  /// What `attempt` answers. An exception is `E_FAIL`, with the message if it is a `CRouteEx`.
+  /// What `attempt` answers. An exception is `E_FAIL`.
   static HRESULT ReturnOrFail(VARIANT_BOOL* result, const auto& attempt);
 
   CNetworkBuilderData data_;

@@ -11,19 +11,27 @@
 #include "platform/system/saturate.h"
 #include "routing/network_file.h"
 #include "routing/node_index.h"
-#include "routing/route_ex.h"
 #include "server/conversions.h"
+#include "server/error_report.h"
+#include "server/exceptions.h"
 #include "server/file.h"
 #include "server/pending_file.h"
+#include "typelib/network_builder.h"
 
 namespace orvane {
 namespace {
 
 enum class Direction { kClosed, kBothWays, kFromTo, kToFrom };
 
+/// Ends the build, with a message for the script.
+[[noreturn]] void ThrowRouteEx(std::u16string_view message) {
+  ReportError(kNetworkBuilderClass, message, E_FAIL);
+  throw CUserException();
+}
+
 std::string TrimmedValue(const CRecord& record, int field, std::u16string_view complaint) {
   std::string value;
-  if (!record.GetFieldAsString(field, value)) throw CRouteEx(complaint);
+  if (!record.GetFieldAsString(field, value)) ThrowRouteEx(complaint);
   return std::string(TrimSpace<char>(value));
 }
 
@@ -70,10 +78,9 @@ class CRoadCompiler {
     const bool reversed = direction == Direction::kToFrom;
     if (reversed) std::swap(ends->first, ends->last);
     end_points_.insert(end_points_.end(), {ends->first, ends->last});
-    network_.edges.push_back(
-        {.id = reversed ? -(road + 1) : road + 1,
-         .cost = Saturate(LengthInMetres(*line, settings_.map_unit) * kCostPerMetre),
-         .one_way = direction != Direction::kBothWays});
+    network_.edges.push_back({.id = reversed ? -(road + 1) : road + 1,
+                              .cost = GetEdgeLength(*line),
+                              .one_way = direction != Direction::kBothWays});
   }
 
   void NumberNodes(int record_count) {
@@ -86,6 +93,10 @@ class CRoadCompiler {
       edge.head = nodes.Find(*end_point++);
       edge.tail = nodes.Find(*end_point++);
     }
+  }
+
+  LONG GetEdgeLength(const IGeometry& line) const {
+    return Saturate(LengthInMetres(line, settings_.map_unit) * kCostPerMetre);
   }
 
   Direction GetDirection(const CRecord& record) const {
@@ -102,7 +113,7 @@ class CRoadCompiler {
   double GetSpeed(const CRecord& record) const {
     if (speed_field_) {
       const std::optional<double> speed = record.GetFieldAsDouble(*speed_field_);
-      if (!speed) throw CRouteEx(u"Can't get a value of the speed field.");
+      if (!speed) ThrowRouteEx(u"Can't get a value of the speed field.");
       if (*speed > 0) return *speed;
     }
     if (road_class_field_) {
@@ -144,13 +155,13 @@ bool Save(std::span<const BYTE> bytes, std::string_view path) {
 
 bool CNetworkBuilderData::Build(std::string_view map_file, std::string_view network_file) const {
   const ComPtr<CDataSourceBase> map = OpenBuiltinDataSource(map_file);
-  if (!map) throw CRouteEx(u"Can't open map file.");
+  if (!map) ThrowRouteEx(u"Can't open map file.");
   if (map->GetShapeType() != mcLineShape) {
-    throw CRouteEx(u"Only road/line map files are supported.");
+    ThrowRouteEx(u"Only road/line map files are supported.");
   }
   const CRoadCompiler compiler(*this, *map);
   if (!Save(EncodeNetworkFile(compiler.network()), network_file)) {
-    throw CRouteEx(u"An error occured while saving network file.");
+    ThrowRouteEx(u"An error occured while saving network file.");
   }
   return compiler.has_usable_road();
 }

@@ -17,8 +17,8 @@ struct CNetworkBuilderData {
   SpeedUnit speed_unit = mcMilesPerHour;
   CRoadClasses road_classes;
 
-  /// Writes the network file, and tells whether any record was a usable line. A failure throws,
-  /// `CRouteEx` when there is something to tell, and leaves an older file as it was.
+  /// Writes the network file, and tells whether any record was a usable line. A failure leaves an
+  /// older file as it was, sets the error information when there is something to tell, and throws.
   bool Build(std::string_view map_file, std::string_view network_file) const;
 };
 

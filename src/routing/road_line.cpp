@@ -72,7 +72,7 @@ double CRoadLine::DistanceAlong(LineEnd from, const LinePosition& to) const {
                                  : PlanarPolylineLength(after) + Distance(after.front(), to.point);
 }
 
-LineEnd CRoadLine::NearerEnd(const LinePosition& position) const {
+LineEnd CRoadLine::NearerEndAlongLine(const LinePosition& position) const {
   return DistanceAlong(LineEnd::kFirst, position) < DistanceAlong(LineEnd::kLast, position)
              ? LineEnd::kFirst
              : LineEnd::kLast;

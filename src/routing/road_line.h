@@ -52,7 +52,7 @@ class CRoadLine {
   double DistanceAlong(LineEnd from, const LinePosition& to) const;
 
   /// The last end when both are equally far along the line.
-  LineEnd NearerEnd(const LinePosition& position) const;
+  LineEnd NearerEndAlongLine(const LinePosition& position) const;
 
   /// The line that follows this one between two places, with or against its direction.
   CRoadLine Stretch(const LinePosition& from, const LinePosition& to) const;

@@ -41,9 +41,9 @@ void CRouteSearch::BuildSameEdgeRoute(const Stop& from, const Stop& to) {
 }
 
 void CRouteSearch::BuildPathRoute(const Stop& from, const Stop& to, bool by_time) {
-  LineEnd exit =
-      from.edge.one_way ? Opposite(from.edge.HeadEnd()) : from.line.NearerEnd(from.position);
-  LineEnd entry = to.edge.one_way ? to.edge.HeadEnd() : to.line.NearerEnd(to.position);
+  LineEnd exit = from.edge.one_way ? Opposite(from.edge.HeadEnd())
+                                   : from.line.NearerEndAlongLine(from.position);
+  LineEnd entry = to.edge.one_way ? to.edge.HeadEnd() : to.line.NearerEndAlongLine(to.position);
   const auto path =
       Require(finder_.FindShortestPath(from.edge.NodeAt(exit), to.edge.NodeAt(entry), by_time));
 
@@ -58,14 +58,14 @@ void CRouteSearch::BuildPathRoute(const Stop& from, const Stop& to, bool by_time
     steps = steps.first(steps.size() - 1);
   }
 
-  AddEndPiece(from, exit, /*is_start=*/true);
+  BuildEndPiece(from, exit, /*is_start=*/true);
   for (const auto& [edge, edge_entry] : steps) {
     AddSegment(*edge, map_.ReadLine(edge->RoadIndex()), edge_entry, edge->WholeMetres());
   }
-  AddEndPiece(to, entry, /*is_start=*/false);
+  BuildEndPiece(to, entry, /*is_start=*/false);
 }
 
-void CRouteSearch::AddEndPiece(const Stop& stop, LineEnd road_end, bool is_start) {
+void CRouteSearch::BuildEndPiece(const Stop& stop, LineEnd road_end, bool is_start) {
   const LinePosition node = stop.line.At(road_end);
   if (stop.position.point == node.point) return;
   if (stop.position.point == stop.line.At(Opposite(road_end)).point) {

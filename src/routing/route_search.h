@@ -42,7 +42,7 @@ class CRouteSearch {
   void BuildPathRoute(const Stop& from, const Stop& to, bool by_time);
 
   /// The piece of a stop's road between the stop and one of the road's ends, unless they coincide.
-  void AddEndPiece(const Stop& stop, LineEnd road_end, bool is_start);
+  void BuildEndPiece(const Stop& stop, LineEnd road_end, bool is_start);
   void AddPiece(const RoadEdge& edge, const CRoadLine& piece, LineEnd entry);
   void AddSegment(const RoadEdge& edge, const CRoadLine& line, LineEnd entry, double metres);
 

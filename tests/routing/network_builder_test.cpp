@@ -20,6 +20,19 @@ NetworkFile Built(const Roads& roads) {
   return DecodeNetworkFile(AsBytes(ReadFile(roads.network_file)));
 }
 
+TEST(NetworkBuilder, GivesBackEachSettingAndTrimsOnlyTheOneWayValues) {
+  const Roads roads({});
+  roads.builder->put_SpeedField(Text(" speed "));
+  for (const auto& [get, value] : {std::pair{&INetworkBuilder::get_SpeedField, " speed "},
+                                   {&INetworkBuilder::get_RoadClassField, "Class"},
+                                   {&INetworkBuilder::get_OneWayRoadField, "ONEWAY"},
+                                   {&INetworkBuilder::get_FromToValue, "FT"},
+                                   {&INetworkBuilder::get_ToFromValue, "TF"},
+                                   {&INetworkBuilder::get_ClosedRoadValue, "N"}}) {
+    EXPECT_EQ(Get(roads.builder, get), value);
+  }
+}
+
 TEST(NetworkBuilder, MakesAnEdgeOfEachOpenAndUsableLine) {
   const Roads roads({
       {{{{0, 0}, {30, 40}}, {{30, 40}, {30, 50.19}}}, {"?"}},

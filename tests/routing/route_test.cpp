@@ -164,6 +164,18 @@ TEST_F(Town, MergesSegmentsOfOneNameIntoStreets) {
   }
 }
 
+TEST_F(Town, ForgetsItsRouteButNotItsSettingsWhenCleared) {
+  for (const double distance : {5.0, 0.0, -1.0, double{NAN}}) route_->put_MaxDistance(distance);
+  ASSERT_TRUE(Find(route_, {-100, 4}, {500, 0}));
+  ASSERT_TRUE(Get(route_, &IRoute::MergeSegments, Text("NAME")));
+  EXPECT_EQ(route_->ClearRoute(), S_OK);
+  for (const auto count :
+       {&IRoute::get_SegmentCount, &IRoute::get_StreetCount, &IRoute::get_RouteTime}) {
+    EXPECT_EQ(Get(route_, count), 0);
+  }
+  EXPECT_EQ(Get(route_, &IRoute::get_MaxDistance), 5);
+}
+
 TEST_F(Town, AnswersForLegsThatDoNotExist) {
   ASSERT_TRUE(Find(route_, {-100, 0}, {500, 0}));
   double x = 0;

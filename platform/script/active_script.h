@@ -24,8 +24,8 @@ inline constexpr DWORD SCRIPTITEM_ISVISIBLE = 0x2;
 inline constexpr DWORD SCRIPTITEM_GLOBALMEMBERS = 0x8;
 
 /// A text may have been made from a stranger's words, so every run is ended with an error when it
-/// takes far more time or memory than an expression needs. This flag lifts that limit from the run
-/// of a text's top-level statements, with all that they call.
+/// takes time or memory out of proportion to its text and its data. This flag lifts that limit from
+/// the run of a text's top-level statements, with all that they call.
 inline constexpr DWORD SCRIPTTEXT_ISTRUSTED = 0x10000;
 
 /// The text is only checked for being exactly one expression; nothing of it is kept or run.

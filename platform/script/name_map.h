@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/system/ascii.h"
 
@@ -22,5 +23,6 @@ struct NameTraits {
 /// The names themselves are kept elsewhere.
 template <class T>
 using NameMap = std::unordered_map<std::u16string_view, T, NameTraits, NameTraits>;
+using NameSet = std::unordered_set<std::u16string_view, NameTraits, NameTraits>;
 
 }  // namespace orvane::script

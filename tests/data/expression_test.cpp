@@ -41,11 +41,15 @@ TEST(Like, AgreesWithTryingEveryRun) {
 }
 
 TEST(Like, FoldsOnlyAsciiAndTakesNoExponentialTime) {
-  EXPECT_TRUE(LikeMatch(u"Main [St]", u"mAIN [s*"));
-  EXPECT_FALSE(LikeMatch(u"É", u"é"));
+  EXPECT_EQ(LikeMatch(u"Main [St]", u"mAIN [s*"), true);
+  EXPECT_EQ(LikeMatch(u"É", u"é"), false);
   std::u16string pattern;
   for (int i = 0; i < 100; ++i) pattern += u"*a";
-  EXPECT_FALSE(LikeMatch(std::u16string(1000, u'a'), pattern + u"b"));
+  EXPECT_EQ(LikeMatch(std::u16string(1000, u'a'), pattern + u"b"), false);
+
+  const std::u16string near_miss = u'*' + std::u16string(127, u'a') + u'b';
+  EXPECT_EQ(LikeMatch(std::u16string(254, u'a') + u'b', near_miss), true);
+  EXPECT_EQ(LikeMatch(std::u16string(9999, u'a') + u'b', near_miss), std::nullopt);
 }
 
 TEST(RewriteExpression, TurnsFieldsIntoCallsAndLeavesLiteralsAlone) {

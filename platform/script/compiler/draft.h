@@ -58,6 +58,7 @@ struct Draft {
 struct Unit {
   Draft top_level;
   std::vector<Draft> procedures;
+  NameSet procedure_names;
   bool is_explicit = false;
 };
 

@@ -127,6 +127,7 @@ class StatementCompiler {
       Declaration& declaration = draft_.Declare(tokens_.ExpectName());
       tokens_.Expect(Operator::kEqual, Fault::kExpectedEquals);
       const bool is_negative = tokens_.Accept(Operator::kSubtract);
+      if (!is_negative) tokens_.Accept(Operator::kAdd);
       const Value& literal = tokens_.Peek().literal;
       if (!tokens_.At(kLiteral) || (is_negative && literal.type() > Type::kDouble)) {
         tokens_.Fail(Fault::kExpectedLiteral);
@@ -158,7 +159,8 @@ class StatementCompiler {
     const bool is_function = tokens_.Take().kind == kFunction;
     Draft draft(is_function ? Draft::Kind::kFunction : Draft::Kind::kSub, tokens_.ExpectName(),
                 draft_.procedure->text);
-    draft_.Declare(draft.name);
+    // A procedure may be defined again, and the last definition holds.
+    if (unit_.procedure_names.emplace(draft.name).second) draft_.Declare(draft.name);
     StatementCompiler body(tokens_, unit_, draft);
     body.Parameters();
     body.Block();
@@ -211,6 +213,7 @@ class StatementCompiler {
   void Select() {
     tokens_.Expect(kCase, Fault::kExpectedCase);
     const UINT subject = draft_.AddSlot();
+    Clear(subject);
     const bool is_literal = expressions_.Expression() == ExpressionCompiler::Form::kLiteral;
     draft_.EmitLocal(subject, Access::kLet);
     ExpectEndOfStatement();

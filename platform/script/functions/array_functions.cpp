@@ -32,7 +32,7 @@ Value Split(Arguments args) {
   const TextFinder finder(delimiter, args.IgnoresCase(3));
   std::vector<Value> pieces;
   for (std::size_t from = 0, end = 0; !text.empty() && most > 0 && end != text.npos;) {
-    CheckArrayLength(pieces.size() + 1);
+    args.allowance().CheckArray(pieces.size() + 1);
     end = delimiter.empty() || pieces.size() + 1 == most ? text.npos : finder.Find(compared, from);
     pieces.push_back(Value::String(text.substr(from, end - from)));
     from = end + delimiter.size();
@@ -47,7 +47,7 @@ Value Join(Arguments args) {
   for (std::size_t i = 0; i < array.size(); ++i) {
     if (i > 0) text += delimiter;
     text += ToString(array.Get(i)).text();
-    CheckStringLength(text.size());
+    args.allowance().CheckString(text.size());
   }
   return Value::String(text);
 }
@@ -66,7 +66,7 @@ Value Filter(Arguments args) {
 }
 
 constexpr Builtin kFunctions[] = {
-    {u"Array", 0, kLongestArray, MakeArray, Builtin::kKeepsObjects},
+    {u"Array", 0, kLongestArray, MakeArray, Builtin::kAsTheyAre},
     {u"LBound", 1, 2, Bound<&Array::LowerBound>},
     {u"UBound", 1, 2, Bound<&Array::UpperBound>},
     {u"Split", 1, 4, Split},

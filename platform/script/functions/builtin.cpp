@@ -72,10 +72,10 @@ const T* Find(const Constant<T> (&constants)[kCount], std::u16string_view name) 
 
 Value Builtin::Call(Arguments arguments) const {
   if (arguments.size() < fewest || arguments.size() > most) Raise(Fault::kWrongArgumentCount);
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
+  for (std::size_t i = 0; i < arguments.size() && treatment != kAsTheyAre; ++i) {
     Value& argument = arguments[i];
     if (i < fewest && argument.IsMissing()) Raise(Fault::kArgumentNotOptional);
-    if (treatment != kKeepsObjects) ResolveObject(argument);
+    ResolveObject(argument);
   }
   if (treatment == kNullGivesNull && arguments[0].Is(Type::kNull)) return Value::Null();
   return function(arguments);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/script/script_error.h"
+#include "platform/script/values/allowance.h"
 #include "platform/script/values/conversions.h"
 
 namespace orvane::script {
@@ -18,14 +19,18 @@ struct RandomState {
 /// The arguments of one call of a built-in function, which may change them.
 class Arguments {
  public:
-  Arguments(std::span<Value> values, RandomState& random) : values_(values), random_(random) {}
+  Arguments(std::span<Value> values, RandomState& random, const Allowance& allowance)
+      : values_(values), random_(random), allowance_(allowance) {}
 
   std::size_t size() const { return values_.size(); }
   Value& operator[](std::size_t i) const { return values_[i]; }
   RandomState& random() const { return random_; }
 
+  /// A function whose result can be far larger than its arguments asks this before making it.
+  const Allowance& allowance() const { return allowance_; }
+
   bool Has(std::size_t i) const { return i < size() && !values_[i].IsMissing(); }
-  Arguments From(std::size_t first) const { return {values_.subspan(first), random_}; }
+  Arguments From(std::size_t first) const { return {values_.subspan(first), random_, allowance_}; }
 
   /// The text lasts as long as the call.
   std::u16string_view Text(std::size_t i) const {
@@ -47,13 +52,14 @@ class Arguments {
  private:
   std::span<Value> values_;
   RandomState& random_;
+  const Allowance& allowance_;
 };
 
 struct Builtin {
   enum Treatment : BYTE {
     kPlain,          ///< An object among the arguments stands for its default value.
     kNullGivesNull,  ///< The same, and a first argument that is Null is the result.
-    kKeepsObjects,
+    kAsTheyAre,      ///< Objects and omitted arguments reach the function unchanged.
   };
 
   /// Checks the number of arguments and prepares them for `function`.

@@ -53,12 +53,13 @@ Value Trim(Arguments args) {
   return Value::String(text);
 }
 
-Value Repeat(std::size_t count, char16_t c) {
-  CheckStringLength(count);
+Value Repeat(Arguments args, char16_t c) {
+  const std::size_t count = args.Whole(0, 0);
+  args.allowance().CheckString(count);
   return Value::String(std::u16string(count, c));
 }
 
-Value Space(Arguments args) { return Repeat(args.Whole(0, 0), u' '); }
+Value Space(Arguments args) { return Repeat(args, u' '); }
 
 Value String(Arguments args) {
   if (args[1].Is(Type::kNull)) return Value::Null();
@@ -66,7 +67,7 @@ Value String(Arguments args) {
                                   ? std::u16string(args.Text(1).substr(0, 1))
                                   : AnsiToWide(std::string(1, static_cast<char>(args.Whole(1, 0))));
   if (text.empty()) Raise(Fault::kInvalidCall);
-  return Repeat(args.Whole(0, 0), text.front());
+  return Repeat(args, text.front());
 }
 
 Value StrReverse(Arguments args) { return Value::String(Reversed(args.Text(0))); }
@@ -108,7 +109,7 @@ Value Replace(Arguments args) {
   for (LONG left = args.Has(4) ? args.Whole(4, -1) : -1; left != 0 && !pattern.empty(); --left) {
     const std::size_t found = finder.Find(compared, done);
     if (found == kNowhere) break;
-    CheckStringLength(result.size() + (found - done) + replacement.size());
+    args.allowance().CheckString(result.size() + (found - done) + replacement.size());
     result.append(text.substr(done, found - done)).append(replacement);
     done = found + pattern.size();
   }

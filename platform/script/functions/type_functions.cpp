@@ -51,14 +51,14 @@ Value TypeName(Arguments args) {
 }
 
 constexpr Builtin kFunctions[] = {
-    {u"IsArray", 1, 1, IsOfType<Type::kArray>, Builtin::kKeepsObjects},
-    {u"IsEmpty", 1, 1, IsOfType<Type::kEmpty>, Builtin::kKeepsObjects},
-    {u"IsNull", 1, 1, IsOfType<Type::kNull>, Builtin::kKeepsObjects},
-    {u"IsObject", 1, 1, IsObject, Builtin::kKeepsObjects},
-    {u"IsNumeric", 1, 1, IsNumeric, Builtin::kKeepsObjects},
-    {u"IsDate", 1, 1, IsDate, Builtin::kKeepsObjects},
-    {u"VarType", 1, 1, VarType, Builtin::kKeepsObjects},
-    {u"TypeName", 1, 1, TypeName, Builtin::kKeepsObjects},
+    {u"IsArray", 1, 1, IsOfType<Type::kArray>, Builtin::kAsTheyAre},
+    {u"IsEmpty", 1, 1, IsOfType<Type::kEmpty>, Builtin::kAsTheyAre},
+    {u"IsNull", 1, 1, IsOfType<Type::kNull>, Builtin::kAsTheyAre},
+    {u"IsObject", 1, 1, IsObject, Builtin::kAsTheyAre},
+    {u"IsNumeric", 1, 1, IsNumeric, Builtin::kAsTheyAre},
+    {u"IsDate", 1, 1, IsDate, Builtin::kAsTheyAre},
+    {u"VarType", 1, 1, VarType, Builtin::kAsTheyAre},
+    {u"TypeName", 1, 1, TypeName, Builtin::kAsTheyAre},
 };
 
 }  // namespace

@@ -17,12 +17,13 @@ HRESULT ErrObject::Clear() {
   return S_OK;
 }
 
-HRESULT ErrObject::Raise(LONG number, BSTR source, BSTR description) {
+HRESULT ErrObject::Raise(LONG number, BSTR source, BSTR description, BSTR, LONG) {
   if (number == 0 || number > 0xFFFF) return E_INVALIDARG;
   const HRESULT code = number < 0 ? number : ResultOf(Fault{static_cast<WORD>(number)});
   const ScriptError standard(code);
-  SetErrorInfo(BstrView(source),
-               SysStringLen(description) > 0 ? BstrView(description) : standard.Description());
+  std::u16string_view words = SysStringLen(description) > 0 ? BstrView(description) : description_;
+  if (words.empty()) words = standard.Description();
+  SetErrorInfo(SysStringLen(source) > 0 ? BstrView(source) : source_, words);
   return code;
 }
 

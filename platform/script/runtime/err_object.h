@@ -19,7 +19,8 @@ struct IErrObject : IDispatch {
   virtual HRESULT get_Description(BSTR* description) = 0;
   virtual HRESULT put_Description(BSTR description) = 0;
   virtual HRESULT Clear() = 0;
-  virtual HRESULT Raise(LONG number, BSTR source, BSTR description) = 0;
+  virtual HRESULT Raise(LONG number, BSTR source, BSTR description, BSTR help_file,
+                        LONG help_context) = 0;
 };
 
 }  // namespace orvane::script
@@ -32,7 +33,7 @@ inline constexpr auto orvane::kMembers<orvane::script::IErrObject> = [] {
       Property<&I::get_Source, &I::put_Source>(1, u"Source"),
       Property<&I::get_Description, &I::put_Description>(2, u"Description"),
       Method<&I::Clear>(3, u"Clear"),
-      Method<&I::Raise>(4, u"Raise").Defaults(kOptional, kOptional),
+      Method<&I::Raise>(4, u"Raise").Defaults(kOptional, kOptional, kOptional, 0),
   };
 }();
 
@@ -50,7 +51,9 @@ class ErrObject final : public DispatchObject<IErrObject> {
   HRESULT get_Description(BSTR* description) override { return Return(description, description_); }
   HRESULT put_Description(BSTR description) override { return Store(description_, description); }
   HRESULT Clear() override;
-  HRESULT Raise(LONG number, BSTR source, BSTR description) override;
+
+  /// A source or a description that is left out is the one that the object holds. There is no help.
+  HRESULT Raise(LONG number, BSTR source, BSTR description, BSTR, LONG) override;
 
  private:
   static HRESULT Store(std::u16string& field, BSTR text) {

@@ -59,6 +59,7 @@ std::optional<ScriptError> Machine::Run(Procedure& procedure, std::span<const VA
     stack_.clear();
   });
   allowance_ = allowance;
+  allowance_.EarnByText(procedure.text->text.size());
   is_running_ = true;
   do {
     std::optional<ScriptError> error = Attempt([&] {
@@ -74,8 +75,11 @@ std::optional<ScriptError> Machine::Run(Procedure& procedure, std::span<const VA
 }
 
 void Machine::Start(Procedure& procedure, std::span<const VARIANT> last_first) {
-  for (std::size_t i = last_first.size(); i-- > 0;)
-    Push(FromVariant(Variant::CopyOf(last_first[i])));
+  for (std::size_t i = last_first.size(); i-- > 0;) {
+    Value argument = FromVariant(Variant::CopyOf(last_first[i]));
+    allowance_.EarnBy(argument);
+    Push(std::move(argument));
+  }
   Enter(procedure, last_first.size(), true);
 }
 
@@ -225,7 +229,9 @@ void Machine::UseGlobal(const Instruction& use) {
       return UseVariable(global.value, use);
     case Global::Kind::kConstant:
     case Global::Kind::kItem:
-      if (!use.IsBare()) return Finish(use, Apply(global.value, use));
+      if (!use.IsBare() || (global.kind == Global::Kind::kItem && use.access == Access::kLet)) {
+        return Finish(use, Apply(global.value, use));
+      }
       if (use.Assigns()) Raise(Fault::kIllegalAssignment);
       return Push(global.value);
     case Global::Kind::kItemMember:
@@ -261,7 +267,7 @@ void Machine::CallBuiltin(const Builtin& builtin, const Instruction& use) {
   for (Value& argument : OperandsOf(use)) {
     if (argument.IsReference()) allowance_.SpendOn(argument = argument.Target());
   }
-  Finish(use, builtin.Call({OperandsOf(use), random_}));
+  Finish(use, builtin.Call({OperandsOf(use), random_, allowance_}));
 }
 
 Value Machine::Apply(const Value& target, const Instruction& use) {
@@ -296,7 +302,9 @@ inline Value Machine::CallObject(IDispatch& object, DISPID id, const Instruction
   for (Value& argument : OperandsOf(use)) {
     if (argument.IsReference()) allowance_.SpendOn(argument.Target());
   }
-  return Invoke(object, id, flags, OperandsOf(use));
+  Value result = Invoke(object, id, flags, OperandsOf(use));
+  if (depth_ == 1) allowance_.EarnBy(result);  // Deeper down, a recursion could pay for itself.
+  return result;
 }
 
 inline void Machine::Finish(const Instruction& use, Value&& result, std::size_t below) {

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/script/runtime/allowance.h"
 #include "platform/script/runtime/globals.h"
 #include "platform/script/runtime/procedure.h"
+#include "platform/script/values/allowance.h"
 
 namespace orvane::script {
 

@@ -36,10 +36,9 @@ HRESULT CExprEval::Trace(BSTR text) {
 }
 
 HRESULT CExprEval::Like(BSTR text, BSTR pattern, VARIANT_BOOL* result) {
-  // Matching may take the product of the lengths, and an expression can make texts of millions.
-  constexpr std::size_t kMostSteps = 1 << 26;
-  if (BstrView(text).size() * BstrView(pattern).size() > kMostSteps) return E_INVALIDARG;
-  return Return(result, text && pattern && LikeMatch(BstrView(text), BstrView(pattern)));
+  if (!text || !pattern) return Return(result, false);
+  const std::optional<bool> fits = LikeMatch(BstrView(text), BstrView(pattern));
+  return fits ? Return(result, *fits) : E_INVALIDARG;
 }
 
 }  // namespace orvane

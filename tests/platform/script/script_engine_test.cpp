@@ -184,8 +184,9 @@ TEST_F(ScriptEngine, TakesAndGivesArraysOfBytes) {
 TEST_F(ScriptEngine, EndsWhatTakesTooMuchUnlessItIsTrusted) {
   const std::string too_much = "The script takes too much time or memory";
   EXPECT_EQ(RunBody("On Error Resume Next: Do: Loop"), too_much);
-  EXPECT_EQ(RunBody("On Error Resume Next: Expr: Expr"), "Out of stack space: 'Expr'");
-  EXPECT_EQ(RunBody("x = Array(Space(1E7), Space(1E7), Space(1E7), Space(1E7))"), too_much);
+  EXPECT_EQ(RunBody("On Error Resume Next: Expr: Expr"), too_much);
+  EXPECT_EQ(RunBody("x = Space(1E5)"), too_much);
+  EXPECT_EQ(RunBody("x = Array(Space(4E3), Space(4E3), Space(4E3), Space(4E3))"), too_much);
   EXPECT_EQ(RunBody("f.Result = 1"), "1");
 
   engine_->SetScriptState(SCRIPTSTATE_CONNECTED);
@@ -194,6 +195,16 @@ TEST_F(ScriptEngine, EndsWhatTakesTooMuchUnlessItIsTrusted) {
   EXPECT_EQ(parser_->ParseScriptText(Utf8ToWide(loop).c_str(), nullptr, nullptr, nullptr, 0, 0,
                                      SCRIPTTEXT_ISTRUSTED, nullptr, nullptr),
             S_OK);
+}
+
+TEST_F(ScriptEngine, AllowsWorkInProportionToTheTextAndTheData) {
+  probe_.fields = {Variant(std::u16string(200, u'a')), Variant(std::u16string(100'000, u'a'))};
+  std::string alternatives = "False";
+  for (int i = 0; i < 5000; ++i) alternatives += " Or UCase(f(0)) = 'B'";
+  EXPECT_EQ(RunBody("f.Result = CStr(" + alternatives + ")"), "False");
+  EXPECT_EQ(RunBody("f.Result = Len(Trim(LCase(Replace(Replace(f(1), 'a', 'b'), 'b', 'cd'))))"),
+            "200000");
+  EXPECT_EQ(RunBody("Do: x = f(1): Loop"), "The script takes too much time or memory");
 }
 
 }  // namespace

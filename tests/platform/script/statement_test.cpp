@@ -60,6 +60,8 @@ TEST(Statements, CallProcedures) {
       {bump + "Bump x, y: Call Bump(x, y): Bump (x), y: Say x & \"/\" & y", "2/"},
       {bump + "Dim a(1): Bump a(1), a(0): Say Join(a, \"/\")", "/1"},
       {"Sub Inc(a): a = a + 1: End Sub\nx = 1: Inc(x): Say x: Inc x: Say x", "1 2"},
+      {"Sub S: Say 1: End Sub: S: Sub S: Say 2: End Sub", "2"},
+      {"Sub S(a, b): Say VarType(a) = vbError: End Sub: S , 2", "True"},
       {"Say (1 + 2) * 3: Say(4): Say -5", "9 4 -5"},
       {"Say F(5)\nFunction F(n)\nF = 1\nIf n < 2 Then Exit Function\nF = F * n * F(n - 1)\nEnd "
        "Function",
@@ -109,6 +111,10 @@ TEST(Statements, ResumeAfterErrors) {
        "1000meOh"},
       {resume + "If 1 / 0 Then\nSay 1: x = 1 / 0\nElse\nSay 2\nEnd If", "1"},
       {resume + "For i = 1 To 2: Say i: x = 1 / 0: Next: For i = 1 To \"x\": Say 0: Next", "1 2"},
+      {resume + "For i = 1 To 0 Step -1: Select Case 1 / i: Case 1: Say i: End Select: Next", "1"},
+      {resume + "Err.Description = \"Oh\": Err.Raise 1000, \"me\", , \"help\", 1\n"
+                "Say Err & Err.Description: Err = 0: Say Err",
+       "1000Oh 0"},
       {resume + "Err.Raise vbObjectError + 1: Say Hex(Err): On Error GoTo 0: Say Err",
        "80040001 0"},
   });
@@ -154,6 +160,7 @@ TEST(Errors, OfSyntaxKeepTheScriptFromRunning) {
       {"Wend", "Expected statement"},
       {"Exit For", "Invalid 'exit' statement"},
       {"Dim a, A", "Name redefined"},
+      {"Dim a: Sub A: End Sub", "Name redefined"},
       {"S(1, 2)", "Cannot use parentheses when calling a Sub"},
       {".X = 1", "Invalid or unqualified reference"},
   };

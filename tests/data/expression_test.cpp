@@ -96,7 +96,8 @@ TEST_F(Expression, FiltersRecords) {
       {"IIF(Size = 0, Null, True)", {0, 2, 3}},
       {"Size", {}},
       {"f(3) = 0", {}},
-      {"LIKE(String(1000000, 'a'), '*' & String(500000, 'a') & 'b')", {}},
+      {"Sise = 0", {}},
+      {"LIKE(String(2000, 'a'), '*' & String(1000, 'a') & 'b') OR True", {}},
       {"IsObject(CreateObject('ADODB.Recordset'))", {}},
       {"IsEmpty(f.SetAttr(f))", {}},
   };

@@ -317,7 +317,7 @@ void Machine::OperateOnTop(const Instruction& binary) {
   operands[0] =
       Operate(static_cast<Operator>(binary.operand), operands[0], operands[1], binary.literals);
   stack_.pop_back();
-  allowance_.SpendOn(stack_.back());
+  allowance_.SpendOnOperation(stack_.back());
 }
 
 bool Machine::PopCondition() {

@@ -29,6 +29,10 @@ class Allowance {
     if (value.Is(Type::kString)) Spend(value.text().size());
     if (value.Is(Type::kArray) && is_limited_) SpendOn(value.array(), 0);
   }
+  /// An operator's operands are paid for, and to join them is only to copy them.
+  void SpendOnOperation(const Value& result) {
+    if (result.Is(Type::kString)) Spend(result.text().size() / kCopiedPerUnit);
+  }
 
   // For a result that is yet to be made: these raise an error if it is too long for the language,
   // or could not be paid for.
@@ -37,7 +41,7 @@ class Allowance {
 
  private:
   static constexpr std::int64_t kAtFirst = 1 << 13, kMostEarned = 1 << 25;
-  static constexpr std::size_t kPerInstruction = 8, kPerElement = 16;
+  static constexpr std::size_t kPerInstruction = 8, kPerElement = 16, kCopiedPerUnit = 16;
 
   /// How often the text and the largest piece of data may be gone through.
   static constexpr std::size_t kPasses = 16;

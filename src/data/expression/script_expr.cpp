@@ -11,8 +11,9 @@
 namespace orvane {
 namespace {
 
+/// `Option Explicit` makes a misspelt field an error, not an empty value that equals 0 and "".
 std::string WrapInScript(const std::string& assignment) {
-  return "Sub Expr\n" + assignment +
+  return "Option Explicit\nSub Expr\n" + assignment +
          "\nEnd Sub\nfunction IIF(cond, val1, val2) if cond then IIF = val1 else IIF = val2 end if "
          "end function";
 }

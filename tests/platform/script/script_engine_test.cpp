@@ -202,6 +202,9 @@ TEST_F(ScriptEngine, AllowsWorkInProportionToTheTextAndTheData) {
   std::string alternatives = "False";
   for (int i = 0; i < 5000; ++i) alternatives += " Or UCase(f(0)) = 'B'";
   EXPECT_EQ(RunBody("f.Result = CStr(" + alternatives + ")"), "False");
+  std::string chain = "f(0)";
+  for (int i = 1; i < 50; ++i) chain += " & f(0)";
+  EXPECT_EQ(RunBody("f.Result = Len(" + chain + ")"), "10000");
   EXPECT_EQ(RunBody("f.Result = Len(Trim(LCase(Replace(Replace(f(1), 'a', 'b'), 'b', 'cd'))))"),
             "200000");
   EXPECT_EQ(RunBody("Do: x = f(1): Loop"), "The script takes too much time or memory");

@@ -42,8 +42,9 @@ void CLayerPasses::DrawLayer(CLayer& layer) {
 
   RunPass(layer, params);
   if (params.collect_labels && layer.draws_labels_immediately()) layer.data().DrawLabels(params.dc);
-  if (blended)
+  if (blended) {
     overlay_.AlphaBlendTo(params_.dc, params_.device_rect, static_cast<BYTE>(opacity * 255));
+  }
 }
 
 void CLayerPasses::RunPass(CLayer& layer, CDrawParams params) {

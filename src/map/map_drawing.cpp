@@ -79,8 +79,9 @@ HRESULT CMap::QueueImage(IUnknown* source, POINT corner) {
 /// Draws on a new canvas, which `save` then encodes.
 bool CMap::RenderImage(const auto& save) {
   KeepHeapWarm();
-  if (is_drawing_ || !image_.Create(device_rect_.right, device_rect_.bottom, back_color_))
+  if (is_drawing_ || !image_.Create(device_rect_.right, device_rect_.bottom, back_color_)) {
     return false;
+  }
   const ScopeExit release_surface([&] { image_.Destroy(); });
   SetBkMode(image_.GetDC(), TRANSPARENT);
   Draw(image_.GetDC());

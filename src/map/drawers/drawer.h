@@ -3,7 +3,7 @@
 #include <span>
 
 #include "geometry/device_shape.h"
-#include "map/drawers/draw_target.h"
+#include "map/drawers/active_tool.h"
 #include "platform/system/types.h"
 #include "server/ref_counted.h"
 
@@ -57,29 +57,6 @@ class CDrawer : public RefCounted<> {
   SIZE size_;
 };
 
-/// Keeps at most one drawer begun on a target, and ends it with the scope.
-class [[nodiscard]] ActiveDrawer {
- public:
-  explicit ActiveDrawer(const CDrawTarget& target, CDrawer* drawer = nullptr) : target_(target) {
-    Switch(drawer);
-  }
-  ActiveDrawer(const ActiveDrawer&) = delete;
-  ActiveDrawer& operator=(const ActiveDrawer&) = delete;
-  ~ActiveDrawer() { Switch(nullptr); }
-
-  /// Does nothing when `drawer` is the active one already. Null leaves none active.
-  void Switch(CDrawer* drawer) {
-    if (drawer_ == drawer) return;
-    if (drawer_) drawer_->EndDraw(target_);
-    drawer_ = drawer;
-    if (drawer_) drawer_->BeginDraw(target_);
-  }
-
-  CDrawer* get() const { return drawer_.get(); }
-
- private:
-  CDrawTarget target_;
-  ComPtr<CDrawer> drawer_;
-};
+using ActiveDrawer = ActiveTool<CDrawer, &CDrawer::BeginDraw, &CDrawer::EndDraw>;
 
 }  // namespace orvane

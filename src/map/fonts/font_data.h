@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "map/drawers/draw_target.h"
+#include "map/drawers/active_tool.h"
 #include "platform/gdi/dc_state.h"
 #include "server/ref_counted.h"
 #include "typelib/enumerations.h"
@@ -62,29 +62,6 @@ class CFontData final : public RefCounted<> {
   BackgroundMode previous_mode_ = TRANSPARENT;
 };
 
-/// Keeps at most one font selected into a target, and deselects it with the scope.
-class [[nodiscard]] ActiveFont {
- public:
-  explicit ActiveFont(const CDrawTarget& target, CFontData* font = nullptr) : target_(target) {
-    Switch(font);
-  }
-  ActiveFont(const ActiveFont&) = delete;
-  ActiveFont& operator=(const ActiveFont&) = delete;
-  ~ActiveFont() { Switch(nullptr); }
-
-  /// Does nothing when `font` is the active one already. Null leaves none active.
-  void Switch(CFontData* font) {
-    if (font_ == font) return;
-    if (font_) std::exchange(font_, nullptr)->Deselect(target_);
-    if (font) font->SelectInto(target_);
-    font_ = font;
-  }
-
-  CFontData* get() const { return font_.get(); }
-
- private:
-  CDrawTarget target_;
-  ComPtr<CFontData> font_;
-};
+using ActiveFont = ActiveTool<CFontData, &CFontData::SelectInto, &CFontData::Deselect>;
 
 }  // namespace orvane

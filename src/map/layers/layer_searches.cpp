@@ -58,8 +58,9 @@ HRESULT CLayer::CheckSearch(bool has_arguments, SearchMethod method, IRecordset*
   if (!data_) return E_FAIL;
   if (data_->GetShapeType() == kImageShape) return Error(kNotForRasterLayers, E_FAIL);
   if (!has_arguments || !records) return E_POINTER;
-  if (method < mcInside || method > mcPointInPolygon)
+  if (method < mcInside || method > mcPointInPolygon) {
     return Error(kInvalidSearchMethod, E_INVALIDARG);
+  }
   *records = nullptr;
   return S_OK;
 }

@@ -36,12 +36,6 @@ bool SameValue(const VARIANT& a, const VARIANT& b) {
 
 }  // namespace
 
-ComPtr<CSymbol> MakeSymbolOfSize(LONG size) {
-  auto symbol = MakeRef<CSymbol>();
-  symbol->put_Size(size);
-  return symbol;
-}
-
 bool RecordValue::Equals(const VARIANT& wanted) {
   if (field_) value_ = record_.GetFieldOrFeatureId(*std::exchange(field_, std::nullopt));
   if (!value_) return false;

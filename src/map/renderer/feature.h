@@ -19,9 +19,6 @@ struct FeatureStyle {
   LabelStyle label_style{};
 };
 
-/// A symbol of the default style but for its size.
-ComPtr<CSymbol> MakeSymbolOfSize(LONG size);
-
 /// A record, and the value of a renderer's field in it, which is read once however many features
 /// ask for it.
 class RecordValue {

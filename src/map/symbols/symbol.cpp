@@ -47,6 +47,12 @@ HRESULT CSymbol::FindInterface(const IID& iid, void** object) {
   return drawer ? HandOut<CDrawer>(drawer.get(), object) : E_FAIL;
 }
 
+ComPtr<CSymbol> MakeSymbolOfSize(LONG size) {
+  auto symbol = MakeRef<CSymbol>();
+  symbol->put_Size(size);
+  return symbol;
+}
+
 ComPtr<CDrawer> DrawerOf(ISymbol* symbol, LONG type) {
   const ComPtr<CSymbol> ours = QueryImplementation<CSymbol>(symbol);
   return ours ? ours->Drawer(type) : nullptr;

@@ -48,6 +48,9 @@ class CSymbol final : public CServerObject<kSymbolClass, ISymbol> {
   CSymbolData data_;
 };
 
+/// A symbol of the default style but for its size.
+ComPtr<CSymbol> MakeSymbolOfSize(LONG size);
+
 /// `CSymbol::Drawer` for a caller's symbol; null too for an object that is not one of our symbols.
 ComPtr<CDrawer> DrawerOf(ISymbol* symbol, LONG type);
 

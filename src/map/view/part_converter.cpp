@@ -23,8 +23,9 @@ std::span<POINT> CPartConverter::ConvertPoints(std::span<const DPoint> points) {
 
 std::span<POINT> CPartConverter::ConvertChain(std::span<const DPoint> points, bool closed) {
   const auto [scale, origin] = transform_;
-  if (std::abs(origin.x) + std::abs(origin.y) > kFarthestOrigin)
+  if (std::abs(origin.x) + std::abs(origin.y) > kFarthestOrigin) {
     return ConvertFarChain(points, closed);
+  }
   const auto origin_x = static_cast<std::int64_t>(origin.x);
   const auto origin_y = static_cast<std::int64_t>(origin.y);
 

@@ -13,10 +13,12 @@ const CDeviceShape& CShapePainter::DrawShape(const IGeometry& shape, CDrawer* dr
     const LONG margin = drawer ? std::max(drawer->GetEffectiveWidth(), 1) : 0;
     clipper_.SetClipRect(InflateRect(device_rect_, margin, margin));
   }
-  for (UINT part = 0, count = shape.GetPartCount(); part < count; ++part)
+  for (UINT part = 0, count = shape.GetPartCount(); part < count; ++part) {
     AddPart(shape.Part(part), clip);
-  if (drawer)
+  }
+  if (drawer) {
     drawer->DrawShape(target_, shape_.GetKind(), shape_.GetPointData(), shape_.GetPartCounts());
+  }
   return shape_;
 }
 

@@ -7,7 +7,7 @@ namespace orvane {
 
 const CDeviceShape& CShapePainter::DrawShape(const IGeometry& shape, CDrawer* drawer, bool clip) {
   shape_.Reset(shape.GetShapeType());
-  shape_.SetBounds(transform_.ToDevice(shape.Extent()));
+  shape_.SetBounds(NormalizeRect(transform_.ToDevice(shape.Extent())));
   if (clip) {
     // What is cut off is laid on the clip rectangle's border, where no paint may reach the canvas.
     const LONG margin = drawer ? std::max(drawer->GetEffectiveWidth(), 1) : 0;

@@ -88,6 +88,16 @@ TEST_F(DrawingList, LabelsACopyOfAShapeWithoutDrawingIt) {
   EXPECT_LE(Height(ink), 12);
 }
 
+TEST_F(DrawingList, LabelsAPolygonInPixelsBesideItsHole) {
+  const auto frame = MakeRef<CPointSetGeometry>(mcPolygonShape);
+  frame->AddPart(DRect{10, 10, 190, 90}.ToRing());
+  frame->AddPart(DRect{70, 15, 185, 85}.ToRing());
+  list_.AddLabel("Park", *frame, font_, mcPixels);
+  const RECT ink = Draw(mcPixels);
+  EXPECT_FALSE(IsRectEmpty(ink));
+  EXPECT_EQ(IntersectRect(ink, {10, 10, 70, 90}), ink);
+}
+
 TEST_F(DrawingList, LetsAnImageSourceDrawItselfAtItsPixel) {
   struct Stamp : RefCounted<IImageSource> {
     void DrawTo(const CDrawTarget& target, LONG x, LONG y) override {

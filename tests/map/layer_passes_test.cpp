@@ -84,6 +84,22 @@ TEST_F(MapDrawing, LabelsLieOverAllLayersUnlessAskedForAtOnce) {
   EXPECT_GT(CountPixels(Render(), kBlue), 0);  // The labels of points always wait.
 }
 
+TEST_F(MapDrawing, ACharacterSymbolLeavesTheLabelItsOwnFont) {
+  const auto places = Add(mcPointShape, {{At(0, 0), {""}}, {At(95, 50), {"Wide"}}});
+  Label(places, kRed);
+  Get(places, &ICLayer::get_LabelFont)->put_Size(30);
+  const auto renderer = Get(places, &ICLayer::get_Renderer);
+  renderer->put_Field(Text("name"));
+  const auto feature = Get(renderer, &IFeatureRenderer::Add);
+  feature->put_Value(Variant(u"Wide"));
+  Show();
+  const auto symbol = Get(feature, &IFeature::get_Symbol);
+  const RECT beside_a_circle = PaintedBounds(Render(), kRed);
+  EXPECT_FALSE(IsRectEmpty(beside_a_circle));
+  symbol->put_PointStyle(kCharacterPoint);
+  EXPECT_EQ(PaintedBounds(Render(), kRed), beside_a_circle);
+}
+
 TEST_F(MapDrawing, CrossingRoadsJoin) {
   const auto roads = Add(mcLineShape, {{{{{0, 50}, {100, 50}}}}, {{{{50, 0}, {50, 100}}}}});
   const auto symbol = Get(roads, &ICLayer::get_Symbol);

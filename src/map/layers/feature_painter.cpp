@@ -44,7 +44,7 @@ void CFeaturePainter::DrawRecord(CRecordCursor& cursor) {
   const IGeometry* shape = style_.drawer ? InMapCoordinates(*stored) : nullptr;
   if (!shape) return;
 
-  CDrawer* drawer = draw_features_ ? style_.drawer.get() : nullptr;
+  CDrawer* drawer = drawer_.get();
   const bool clip = !search_rect_.Contains(stored->Extent());
   const CDeviceShape& in_pixels = painter_.DrawShape(*shape, drawer, clip);
   if (labels_ && record) AddLabel(in_pixels, *record);
@@ -53,7 +53,8 @@ void CFeaturePainter::DrawRecord(CRecordCursor& cursor) {
 
 void CFeaturePainter::UseStyle(CRecord* record) {
   style_ = styles_.GetRecordStyle(record);
-  drawer_.Switch(style_.drawer.get());
+  // Only measured, a character symbol must not put its font in the place of the label's.
+  if (draw_features_) drawer_.Switch(style_.drawer.get());
   if (!labels_) return;
   font_.Switch(style_.font.get());
   labels_->SetLabelStyle(style_.label_style);

@@ -59,12 +59,26 @@ CRecordStyle CLayer::GetRecordStyle(CRecord* record) {
       .font = (chosen.font ? chosen.font : style_.font)->data(),
       .label_style = chosen.label_style ? chosen.label_style : data_->GetLabelStyle()};
   if (chosen.symbol || use_default_) {
-    style.drawer = (chosen.symbol ? chosen.symbol : style_.symbol)->Drawer(data_->GetShapeType());
+    style.drawer =
+        DrawerForPass(chosen.symbol ? *chosen.symbol : *style_.symbol, data_->GetShapeType());
   }
   if (IsShieldStyle(style.label_style)) {
-    style.shield = (chosen.shield ? chosen.shield : style_.shield)->Drawer(mcPointShape);
+    style.shield = DrawerForPass(chosen.shield ? *chosen.shield : *style_.shield, mcPointShape);
   }
   return style;
+}
+
+/// A bitmap that cannot be loaded is tried once in a pass, not for every record.
+ComPtr<CDrawer> CLayer::DrawerForPass(CSymbol& symbol, ShapeType type) {
+  if (failed_symbols_.contains(&symbol)) return nullptr;
+  ComPtr<CDrawer> drawer = symbol.Drawer(type);
+  if (!drawer) failed_symbols_.insert(&symbol);
+  return drawer;
+}
+
+void CLayer::ResetRendererCache() {
+  renderer_->ResetCache();
+  failed_symbols_.clear();
 }
 
 void CLayer::Close() {

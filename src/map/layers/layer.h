@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "map/layers/layer_data.h"
 #include "map/layers/map_site.h"
@@ -28,7 +29,7 @@ class CLayer final : public CServerObject<kLayerClass, ICLayer, CRecordStyleSour
   void Close();
 
   CRecordStyle GetRecordStyle(CRecord* record) override;
-  void ResetRendererCache() override { renderer_->ResetCache(); }
+  void ResetRendererCache() override;
   bool HasRendererFeatures() const override { return renderer_->HasFeatures(); }
 
   HRESULT get_LayerType(LayerType* type) override;
@@ -111,6 +112,8 @@ class CLayer final : public CServerObject<kLayerClass, ICLayer, CRecordStyleSour
 
   HRESULT FindInterface(const IID& iid, void** object) override;
 
+  ComPtr<CDrawer> DrawerForPass(CSymbol& symbol, ShapeType type);
+
   // The bodies of the properties that the layer data keeps.
   template <class Out, class Value>
   HRESULT Read(Out* out, Value (CLayerData::*get)() const) const {
@@ -139,6 +142,7 @@ class CLayer final : public CServerObject<kLayerClass, ICLayer, CRecordStyleSour
   std::string name_;
   FeatureStyle style_;  ///< The label style is the data's.
   ComPtr<CFeatureRenderer> renderer_;
+  std::unordered_set<const CSymbol*> failed_symbols_;  ///< For the length of a pass.
   ComPtr<ICoordSystem> coord_system_;
   Variant tag_;
   bool use_default_ = true;

@@ -12,6 +12,14 @@
 #include "server/conversions.h"
 
 namespace orvane {
+namespace {
+
+/// A map inside more maps than this is left out, which bounds the stack that a drawing needs.
+constexpr int kDeepestNesting = 32;
+
+thread_local int maps_being_drawn = 0;
+
+}  // namespace
 
 /// A map without layers follows its drawings.
 HRESULT CMap::Queue(bool has_arguments, const auto& add) {
@@ -103,7 +111,8 @@ HRESULT CMap::get_Image(VARIANT* bytes) {
 }
 
 void CMap::DrawIntoDC(const CDrawTarget& target, LONG x, LONG y, bool fill) {
-  if (is_drawing_) return;  // Maps that contain each other would never end.
+  // Maps that contain each other would never end.
+  if (is_drawing_ || maps_being_drawn > kDeepestNesting) return;
   Guard(S_OK, [&] {
     const SavedDC saved(target.dc);
     OffsetViewportOrg(target.dc, x, y);
@@ -115,7 +124,11 @@ void CMap::DrawIntoDC(const CDrawTarget& target, LONG x, LONG y, bool fill) {
 
 void CMap::Draw(HDC dc) {
   is_drawing_ = true;
-  const ScopeExit done([&] { is_drawing_ = false; });
+  ++maps_being_drawn;
+  const ScopeExit done([&] {
+    is_drawing_ = false;
+    --maps_being_drawn;
+  });
   const CDrawParams params{.dc = dc,
                            .device_rect = device_rect_,
                            .view_extent = ViewExtent(),

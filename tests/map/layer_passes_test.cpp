@@ -163,6 +163,17 @@ TEST_F(MapDrawing, MapsThatContainEachOtherAreDrawnOnce) {
   EXPECT_EQ(PaintedBounds(Render()), RECT{});  // The queue has been emptied.
 }
 
+TEST_F(MapDrawing, AnEndlessChainOfInsetsIsCutShort) {
+  ComPtr<CMap> outer = map_;
+  for (int i = 0; i < 50'000; ++i) {
+    const auto inset = MakeRef<CMap>();
+    inset->put_BackColor(i % 2 == 0 ? kRed : kBlue);
+    outer->DrawMap(inset.get(), 1, 0);
+    outer = inset;
+  }
+  EXPECT_EQ(SketchOf(Render())[0].substr(0, 36), ".rbrbrbrbrbrbrbrbrbrbrbrbrbrbrbrbbbb");
+}
+
 TEST_F(MapDrawing, AFailureEndsTheDrawingOfEveryLayer) {
   struct Failing final : CLayerData {
     ShapeType GetShapeType() const override { return mcLineShape; }

@@ -1,6 +1,7 @@
 #include "map/drawings/drawing_list.h"
 
 #include <array>
+#include <utility>
 
 #include "geometry/device_shape.h"
 #include "geometry/point_set_geometry.h"
@@ -55,6 +56,21 @@ bool CDrawingList::AddLabel(std::string text, const IGeometry& shape, ComPtr<CFo
 bool CDrawingList::AddDrawable(ComPtr<IImageSource> source, POINT corner) {
   const DPoint place{static_cast<double>(corner.x), static_cast<double>(corner.y)};
   return source && Add(MakePoint(place), Item::Image{source}, mcPixels);
+}
+
+// Releasing a queued map clears that map's list in turn. Such a list only hands its items to the
+// first, so that a chain of any length is released in a loop and not by recursion.
+void CDrawingList::Clear() {
+  thread_local std::list<Item>* being_released = nullptr;
+  if (being_released) return being_released->splice(being_released->end(), items_);
+
+  std::list<Item> items = std::exchange(items_, {});
+  being_released = &items;
+  while (!items.empty()) {
+    const Item first = std::move(items.front());
+    items.pop_front();
+  }
+  being_released = nullptr;
 }
 
 bool CDrawingList::Add(ComPtr<IGeometry> geometry, Item::Content content, DrawingUnits units) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "geometry/geometry.h"
 #include "map/drawers/drawer.h"
@@ -36,6 +36,8 @@ struct CDrawingItem {
 /// and queues nothing, when its drawer, font or source is null; it may throw `std::bad_alloc`.
 class CDrawingList {
  public:
+  ~CDrawingList() { Clear(); }
+
   bool AddPoint(DPoint point, ComPtr<CDrawer> drawer, DrawingUnits units);
   bool AddLine(DPoint from, DPoint to, ComPtr<CDrawer> drawer, DrawingUnits units);
 
@@ -54,14 +56,14 @@ class CDrawingList {
   /// Covers all that was ever queued in map units, also what has been cleared since.
   const DRect& GetExtent() const { return extent_; }
 
-  const std::vector<CDrawingItem>& items() const { return items_; }
-  void Clear() { items_.clear(); }
+  const std::list<CDrawingItem>& items() const { return items_; }
+  void Clear();
 
  private:
   bool Add(ComPtr<IGeometry> geometry, CDrawingItem::Content content, DrawingUnits units);
 
   DRect extent_;
-  std::vector<CDrawingItem> items_;
+  std::list<CDrawingItem> items_;
 };
 
 }  // namespace orvane

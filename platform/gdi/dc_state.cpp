@@ -52,6 +52,11 @@ bool IntersectClipRect(HDC dc, const RECT& rect) {
   return true;
 }
 
+RECT GetClipBox(HDC dc) {
+  DeviceContext* context = DeviceContext::Find(dc);
+  return context ? context->surface().clip() : RECT{};
+}
+
 int SaveDC(HDC dc) {
   DeviceContext* context = DeviceContext::Find(dc);
   if (!context) return 0;

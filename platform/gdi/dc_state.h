@@ -35,6 +35,9 @@ POINT OffsetViewportOrg(HDC dc, LONG dx, LONG dy);
 /// Confines drawing to what it may touch now and lies in `rect`, until the state is restored.
 bool IntersectClipRect(HDC dc, const RECT& rect);
 
+/// The pixels that drawing may touch, in callers' coordinates; empty for a bad handle.
+RECT GetClipBox(HDC dc);
+
 /// Saves every setting above, and answers the number to restore them by; 0 for a bad handle.
 int SaveDC(HDC dc);
 

@@ -6,7 +6,7 @@
 
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/drawing.h"
-#include "platform/system/saturate.h"
+#include "platform/system/rect.h"
 
 namespace orvane {
 namespace {
@@ -103,13 +103,22 @@ void CLineDrawer::DrawTies(HDC dc, POINT from, POINT to) const {
 
   const double along_x = dx / length * spacing, along_y = dy / length * spacing;
   const double across_x = dy / length * TieHalfLength(), across_y = -dx / length * TieHalfLength();
+  // A segment may run far off the canvas. Only the ties that could reach it are laid.
+  const RECT canvas = GetClipBox(dc);
+  const double corner = ((static_cast<double>(canvas.left) - from.x) * dx +
+                         (static_cast<double>(canvas.top) - from.y) * dy) /
+                        length;
+  const double reach = Width(canvas) + Height(canvas) + 2 * spacing, step = length / count;
+  const LONG first = std::max(Saturate((corner - reach) / step), 0);
+  const LONG end = std::min(Saturate((corner + reach) / step + 1), count);
+
   // Each tie lies one spacing ahead of its base. The first two share theirs, so the last stays
   // short of the segment's end.
-  POINT base = from;
-  for (LONG i = 0; i < count; ++i) {
+  for (LONG i = first; i < end; ++i) {
+    const LONG steps = std::max(i - 1, 0);
+    const POINT base = MoveRounded(from, steps * (dx / count), steps * (dy / count));
     Line(dc, MoveRounded(base, along_x + across_x, along_y + across_y),
          MoveRounded(base, along_x - across_x, along_y - across_y));
-    base = MoveRounded(from, i * (dx / count), i * (dy / count));
   }
 }
 

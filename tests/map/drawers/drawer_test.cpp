@@ -88,6 +88,13 @@ TEST(LineDrawer, LaysTiesAcrossARailroad) {
   EXPECT_EQ(MakeRef<CLineDrawer>(3, Stroke{mcRailroadLine})->GetEffectiveWidth(), 6);
 }
 
+TEST(LineDrawer, LaysOnlyTheTiesInViewOfAnEndlessRailroad) {
+  std::vector<POINT> back_and_forth;
+  for (int i = 0; i < 100; ++i) back_and_forth.push_back({i % 2 == 0 ? -1 << 29 : 1 << 29, 3});
+  EXPECT_EQ(PaintLine({42, 6}, mcRailroadLine, 1, back_and_forth)[2],
+            "#.......#.......#.......#.......#.......#.");
+}
+
 TEST(LineDrawer, LeavesNoGapBetweenThePiecesOfALongLine) {
   for (const LONG count : {511, 512, 513, 1024, 1025}) {
     std::vector<POINT> points;

@@ -1,7 +1,6 @@
 #include "platform/com/bstr.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <new>
 
@@ -15,8 +14,8 @@ constexpr int kHeaderWords = 2;  // The spare word, then the length.
 BSTR SysAllocStringLen(const char16_t* text, std::size_t length) {
   if (length > std::numeric_limits<LONG>::max() / sizeof(char16_t)) return nullptr;
   const auto bytes = static_cast<UINT>(length * sizeof(char16_t));
-  auto* block =
-      static_cast<UINT*>(std::malloc(kHeaderWords * sizeof(UINT) + bytes + sizeof(char16_t)));
+  auto* block = static_cast<UINT*>(operator new(
+      kHeaderWords * sizeof(UINT) + bytes + sizeof(char16_t), std::nothrow));
   if (!block) return nullptr;
   block[kHeaderWords - 1] = bytes;
   const auto result = reinterpret_cast<BSTR>(block + kHeaderWords);
@@ -26,7 +25,7 @@ BSTR SysAllocStringLen(const char16_t* text, std::size_t length) {
 }
 
 void SysFreeString(BSTR text) {
-  if (text) std::free(reinterpret_cast<UINT*>(text) - kHeaderWords);
+  if (text) operator delete(reinterpret_cast<UINT*>(text) - kHeaderWords);
 }
 
 Bstr::Bstr(std::u16string_view text) : text_(SysAllocStringLen(text.data(), text.size())) {

@@ -56,6 +56,23 @@ void AppendUtf8(char32_t c, std::string& text) {
   while (trailing-- > 0) text += static_cast<char>(0x80 | (c >> 6 * trailing & 0x3F));
 }
 
+void DecodeUtf8(std::string_view text, std::u16string& wide) {
+  wide.resize(text.size());
+  if (IsAscii(text)) {
+    std::ranges::copy(text, wide.begin());
+    return;
+  }
+  wide.clear();
+  while (!text.empty()) {
+    if (const auto c = TakeUtf8Sequence(text)) {
+      AppendUtf16(*c, wide);
+    } else {
+      wide += FromWindows1252(text.front());
+      text.remove_prefix(1);
+    }
+  }
+}
+
 /// One direction of conversion through iconv. It has state, so each thread keeps its own.
 class Converter {
  public:
@@ -112,9 +129,15 @@ locale_t UnicodeLocale() {
 }  // namespace
 
 std::u16string AnsiToWide(std::string_view text) {
-  if (ChosenCodePage().empty() || IsAscii(text)) return Utf8ToWide(text);
+  std::u16string wide;
+  AnsiToWide(text, wide);
+  return wide;
+}
+
+void AnsiToWide(std::string_view text, std::u16string& wide) {
+  if (ChosenCodePage().empty() || IsAscii(text)) return DecodeUtf8(text, wide);
   thread_local Converter converter(ChosenCodePage(), "UTF-16LE");
-  return converter.Convert<char16_t>(text);
+  wide = converter.Convert<char16_t>(text);
 }
 
 std::string WideToAnsi(std::u16string_view text) {
@@ -127,17 +150,8 @@ std::string AnsiToUtf8(std::string_view text) { return WideToUtf8(AnsiToWide(tex
 std::string Utf8ToAnsi(std::string_view text) { return WideToAnsi(Utf8ToWide(text)); }
 
 std::u16string Utf8ToWide(std::string_view text) {
-  if (IsAscii(text)) return {text.begin(), text.end()};
   std::u16string wide;
-  wide.reserve(text.size());
-  while (!text.empty()) {
-    if (const auto c = TakeUtf8Sequence(text)) {
-      AppendUtf16(*c, wide);
-    } else {
-      wide += FromWindows1252(text.front());
-      text.remove_prefix(1);
-    }
-  }
+  DecodeUtf8(text, wide);
   return wide;
 }
 

@@ -12,6 +12,9 @@ inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  ///< The byte-ord
 
 std::u16string AnsiToWide(std::string_view text);
 
+/// Fills the caller's string, so that a loop can keep using its storage.
+void AnsiToWide(std::string_view text, std::u16string& wide);
+
 /// A character that the code page lacks becomes a question mark.
 std::string WideToAnsi(std::u16string_view text);
 

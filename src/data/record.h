@@ -23,6 +23,9 @@ class CRecord : public RefCounted<> {
   /// In the type that suits the field's.
   virtual std::optional<Variant> GetFieldAsVariant(int field) const = 0;
 
+  /// Whether that value is just the text of `GetFieldAsString`, which costs no allocation.
+  virtual bool IsPlainText(int) const { return false; }
+
   virtual std::optional<Variant> GetFeatureID() const = 0;
 
   /// The value of what `FindFieldOrFeatureId` has found.

@@ -8,7 +8,7 @@
 #include "geometry/search_rect.h"
 #include "tests/data/gdal_file.h"
 #include "tests/data/sources.h"
-#include "tests/geometry/allocations.h"
+#include "tests/support/allocations/allocations.h"
 
 namespace orvane::test {
 namespace {

@@ -4,8 +4,8 @@
 #include "geometry/search_point.h"
 #include "geometry/search_rect.h"
 #include "geometry/shape.h"
-#include "tests/geometry/allocations.h"
 #include "tests/geometry/figures.h"
+#include "tests/support/allocations/allocations.h"
 
 namespace orvane::test {
 namespace {

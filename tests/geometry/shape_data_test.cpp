@@ -1,8 +1,8 @@
 #include "geometry/shape_data.h"
 
 #include "geometry/shape.h"
-#include "tests/geometry/allocations.h"
 #include "tests/geometry/figures.h"
+#include "tests/support/allocations/allocations.h"
 #include "tests/support/files.h"
 
 namespace orvane::test {

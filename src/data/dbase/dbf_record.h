@@ -27,6 +27,9 @@ class CDbfRecord final : public CRecord {
   std::optional<LONG> GetFieldAsInteger(int field) const override;
   std::optional<double> GetFieldAsDouble(int field) const override;
   std::optional<Variant> GetFieldAsVariant(int field) const override;
+  bool IsPlainText(int field) const override {
+    return layout_->fields.GetFieldType(field) == mcChar;
+  }
   std::optional<Variant> GetFeatureID() const override { return Variant(index_); }
 
  private:

@@ -39,6 +39,8 @@ class CDynamicLayerRecord final : public CMemoryRecord {
     return field == kLabelField ? CMemoryRecord::GetFieldAsVariant(field) : tag_;
   }
 
+  bool IsPlainText(int field) const override { return field == kLabelField; }
+
  private:
   Variant tag_;
 };

@@ -24,6 +24,7 @@ class CMemoryRecord : public CRecord {
   std::optional<LONG> GetFieldAsInteger(int field) const override;
   std::optional<double> GetFieldAsDouble(int field) const override;
   std::optional<Variant> GetFieldAsVariant(int field) const override;
+  bool IsPlainText(int field) const override { return field != kFeatureIdField; }
   std::optional<Variant> GetFeatureID() const final { return Variant(index_); }
 
  private:

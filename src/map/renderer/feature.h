@@ -5,6 +5,7 @@
 
 #include "data/expression/script_expr.h"
 #include "map/fonts/font.h"
+#include "map/renderer/record_value.h"
 #include "map/symbols/symbol.h"
 #include "typelib/feature.h"
 
@@ -17,23 +18,6 @@ struct FeatureStyle {
   ComPtr<CFont> font;
   ComPtr<CSymbol> shield;
   LabelStyle label_style{};
-};
-
-/// A record, and the value of a renderer's field in it, which is read once however many features
-/// ask for it.
-class RecordValue {
- public:
-  RecordValue(CRecord& record, std::optional<int> field) : record_(record), field_(field) {}
-
-  CRecord& record() const { return record_; }
-
-  /// Compares in the type of `wanted`.
-  bool Equals(const VARIANT& wanted);
-
- private:
-  CRecord& record_;
-  std::optional<int> field_;  ///< Dropped once it has been read.
-  std::optional<Variant> value_;
 };
 
 class CFeature final : public CServerObject<kFeatureClass, IFeature> {

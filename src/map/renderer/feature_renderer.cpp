@@ -1,6 +1,5 @@
 #include "map/renderer/feature_renderer.h"
 
-#include "platform/system/code_page.h"
 #include "server/conversions.h"
 
 namespace orvane {
@@ -21,7 +20,7 @@ void CFeatureRenderer::PrepareForLayer(const CFieldInfo& fields) {
   all_mapped_ = true;
   for (const auto& feature : features_) {
     const auto text = feature->TextValue();
-    if (text) value_map_[WideToUtf8(*text)] = feature;
+    if (text) value_map_[std::u16string(*text)] = feature;
     all_mapped_ &= text.has_value();
   }
 }
@@ -32,24 +31,23 @@ void CFeatureRenderer::ResetCache() {
 }
 
 const CFeature* CFeatureRenderer::FindFeatureForRecord(CRecord& record) {
-  RecordValue subject(record, field_index_);
+  subject_.Reset(record, field_index_);
   bool may_look_up = !value_map_.empty();
   for (const auto& feature : features_) {
     // The map stands at the place of the first feature that is in it.
     if (may_look_up && feature->TextValue()) {
-      const CFeature* found = LookUpText(record);
+      const CFeature* found = LookUpText();
       if (found || all_mapped_) return found;
       may_look_up = false;
     }
-    if (feature->Matches(subject)) return feature.get();
+    if (feature->Matches(subject_)) return feature.get();
   }
   return nullptr;
 }
 
-const CFeature* CFeatureRenderer::LookUpText(const CRecord& record) {
-  if (!record.GetFieldAsString(*field_index_, text_)) return nullptr;
-  if (!IsAscii(text_)) text_ = AnsiToUtf8(text_);  // An old table spells its accents otherwise.
-  const auto found = value_map_.find(text_);
+const CFeature* CFeatureRenderer::LookUpText() {
+  const std::u16string* text = subject_.Text();
+  const auto found = text ? value_map_.find(*text) : value_map_.end();
   return found == value_map_.end() ? nullptr : found->second.get();
 }
 

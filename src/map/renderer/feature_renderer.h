@@ -39,7 +39,7 @@ class CFeatureRenderer final : public CServerObject<kFeatureRendererClass, IFeat
   HRESULT SetProp(LONG, LONG value) override { return Assign(shape_type_, value); }
 
  private:
-  const CFeature* LookUpText(const CRecord& record);
+  const CFeature* LookUpText();
 
   CInterfaceArray<CFeature> features_;
   std::string field_;
@@ -47,9 +47,9 @@ class CFeatureRenderer final : public CServerObject<kFeatureRendererClass, IFeat
 
   // For the length of a pass.
   std::optional<int> field_index_;
-  std::unordered_map<std::string, ComPtr<CFeature>> value_map_;  ///< By UTF-8 text.
+  std::unordered_map<std::u16string, ComPtr<CFeature>> value_map_;
   bool all_mapped_ = false;
-  std::string text_;
+  RecordValue subject_;
 };
 
 }  // namespace orvane

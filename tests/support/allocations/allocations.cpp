@@ -1,7 +1,4 @@
-// Replaces the allocation functions of the whole program, which is why this is not among the aids
-// that every test program links.
-
-#include "tests/geometry/allocations.h"
+#include "tests/support/allocations/allocations.h"
 
 #include <cstdlib>
 #include <new>
@@ -9,11 +6,19 @@
 namespace {
 
 thread_local std::size_t bytes_allocated = 0;
+thread_local std::size_t allocations = 0;
+
+std::size_t GrowthOf(const std::size_t& counter, const std::function<void()>& action) {
+  const std::size_t before = counter;
+  action();
+  return counter - before;
+}
 
 }  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   bytes_allocated += size;
+  ++allocations;
   return std::malloc(size > 0 ? size : 1);
 }
 
@@ -36,9 +41,11 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 namespace orvane::test {
 
 std::size_t BytesAllocatedBy(const std::function<void()>& action) {
-  const std::size_t before = bytes_allocated;
-  action();
-  return bytes_allocated - before;
+  return GrowthOf(bytes_allocated, action);
+}
+
+std::size_t AllocationsBy(const std::function<void()>& action) {
+  return GrowthOf(allocations, action);
 }
 
 }  // namespace orvane::test

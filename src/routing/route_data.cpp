@@ -63,7 +63,7 @@ CCoordSystemData* CRouteData::GetCoordSystem() const {
 }
 
 ComPtr<CRecord> CRouteData::GetRecord(int index) {
-  if (!record_ || record_->IsShared()) record_ = MakeRef<CRouteRecord>();
+  MakeUnshared(record_);
   record_->Fill(segments()[index], DistanceOf(segments()[index]));
   return record_;
 }

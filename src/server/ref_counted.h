@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/com/com_ptr.h"
 
 namespace orvane {
@@ -31,5 +33,11 @@ class RefCounted : public Interface {
  private:
   ULONG references_ = 0;
 };
+
+/// Leaves `object` one that its owner may fill again: a new one, if it is null or shared.
+template <class T, class... Args>
+void MakeUnshared(ComPtr<T>& object, Args&&... args) {
+  if (!object || object->IsShared()) object = MakeRef<T>(std::forward<Args>(args)...);
+}
 
 }  // namespace orvane

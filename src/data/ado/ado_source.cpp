@@ -64,7 +64,7 @@ ComPtr<IGeometry> CAdoSource::ReadPoint() {
   const std::optional<Variant> x = ConvertAdoValue(fields_.GetValue(*location_.x), VT_R8);
   const std::optional<Variant> y = ConvertAdoValue(fields_.GetValue(*location_.y), VT_R8);
   if (!x || !y) return nullptr;
-  if (!point_ || point_->IsShared()) point_ = MakeRef<CAdoPointGeometry>();
+  MakeUnshared(point_);
   point_->SetPoint({x->dblVal, y->dblVal});
   return point_;
 }
@@ -73,7 +73,7 @@ ComPtr<IGeometry> CAdoSource::ReadShapeData() {
   const std::optional<Variant> value = fields_.GetValue(*location_.shape);
   const auto bytes = value ? VariantBytes(*value) : std::nullopt;
   if (!bytes) return nullptr;
-  if (!shape_ || shape_->IsShared()) shape_ = MakeRef<CShapeRecord>();
+  MakeUnshared(shape_);
   shape_->LoadRecord(*bytes);
   return shape_;
 }
@@ -81,7 +81,7 @@ ComPtr<IGeometry> CAdoSource::ReadShapeData() {
 ComPtr<CRecord> CAdoSource::ReadRecord(Variant feature_id) {
   if (!IsOnRow()) return nullptr;
   return TryOr(nullptr, [&] {
-    if (!record_ || record_->IsShared()) record_ = MakeRef<CAdoRecord>(fields_);
+    MakeUnshared(record_, fields_);
     record_->SetFeatureID(std::move(feature_id));
     return record_;
   });

@@ -27,7 +27,7 @@ std::optional<Variant> CTableCursor::GetFeatureID() {
 
 ComPtr<IGeometry> CTableCursor::ReadShape(int index) {
   return TryOr(nullptr, [&]() -> ComPtr<IGeometry> {
-    if (!shape_ || shape_->IsShared()) shape_ = MakeRef<CShapeRecord>();
+    MakeUnshared(shape_);
     return table_->ReadShape(index, *shape_) ? shape_.get() : table_->GetShapeObject(index);
   });
 }

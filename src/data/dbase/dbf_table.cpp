@@ -12,7 +12,7 @@ CDbfTable::CDbfTable(std::string_view path)
 ComPtr<CRecord> CDbfTable::GetRecord(int index) {
   if (index < 0 || std::cmp_greater_equal(index, layout_->record_count)) return nullptr;
   if (!record_->Holds(index)) {
-    if (record_->IsShared()) record_ = MakeRef<CDbfRecord>(layout_);
+    MakeUnshared(record_, layout_);
     file_.Seek(layout_->first_record + layout_->record_length() * index);
     record_->Load(index, file_.Take(layout_->record_length()));
   }

@@ -14,7 +14,7 @@ class CRecordJoiner {
   /// Null for null. Without relates it is the base's record itself.
   ComPtr<CRecord> MakeJoinedRecord(ComPtr<CRecord> base) {
     if (!base || table_->relates().empty()) return base;
-    if (!record_ || record_->IsShared()) record_ = MakeRef<CRelatedRecord>(*table_);
+    MakeUnshared(record_, *table_);
     record_->Join(std::move(base));
     return record_;
   }

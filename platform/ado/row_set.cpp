@@ -11,11 +11,8 @@ void RowSet::Reset(RowTable table) {
 }
 
 std::optional<std::size_t> RowSet::FindColumn(std::u16string_view name) const {
-  const auto same_letter = [](char16_t a, char16_t b) {
-    return a == b || CharLower(a) == CharLower(b);
-  };
   for (std::size_t column = 0; column < table_.size(); ++column) {
-    if (std::ranges::equal(table_[column].name, name, same_letter)) return column;
+    if (WideEqualsIgnoringCase(table_[column].name, name)) return column;
   }
   return std::nullopt;
 }

@@ -180,9 +180,14 @@ char16_t CharLower(char16_t c) {
   return static_cast<char16_t>(UnicodeLocale() ? towlower_l(c, UnicodeLocale()) : towlower(c));
 }
 
+bool WideEqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(
+      a, b, [](char16_t x, char16_t y) { return x == y || CharLower(x) == CharLower(y); });
+}
+
 bool AnsiEqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (IsAscii(a) && IsAscii(b)) return EqualsIgnoringCase(a, b);
-  return std::ranges::equal(AnsiToWide(a), AnsiToWide(b), {}, CharLower, CharLower);
+  return WideEqualsIgnoringCase(AnsiToWide(a), AnsiToWide(b));
 }
 
 }  // namespace orvane

@@ -34,7 +34,8 @@ char32_t TakeCodePoint(std::u16string_view& text);
 char16_t CharUpper(char16_t c);
 char16_t CharLower(char16_t c);
 
-/// Whether two texts in the code page differ at most in case, accented letters included.
+/// Whether two texts differ at most in case, accented letters included.
+bool WideEqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
 bool AnsiEqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace orvane

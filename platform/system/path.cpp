@@ -30,9 +30,7 @@ std::string SpellingIn(const std::string& folder, const std::string& name) {
   if (name.empty() || Exists(folder + name)) return name;
   const std::u16string wanted = Utf8ToWide(name);
   for (const std::string& candidate : NativeNames(folder + '.')) {
-    if (std::ranges::equal(Utf8ToWide(candidate), wanted, {}, CharLower, CharLower)) {
-      return candidate;
-    }
+    if (WideEqualsIgnoringCase(Utf8ToWide(candidate), wanted)) return candidate;
   }
   return name;
 }

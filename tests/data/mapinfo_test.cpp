@@ -80,6 +80,14 @@ TEST_F(MapInfo, ALineHasAPartToEachSection) {
   EXPECT_EQ(CursorAt(source, 0)->GetRecordExtent(), (DRect{1, 4, 3, 2}));
 }
 
+TEST_F(MapInfo, AnArcIsALineOfOnePart) {
+  const auto parts = PartsAt(Open(Write("Arc 0 0 100 100\n0 90\n", "a")), 0);
+  ASSERT_EQ(parts.size(), 1);
+  EXPECT_EQ(parts[0].front(), (DPoint{100, 50}));
+  EXPECT_THAT(parts[0], testing::Contains(DPoint{86, 85}));  // 44 degrees round.
+  EXPECT_EQ(parts[0].back(), (DPoint{50, 100}));
+}
+
 TEST_F(MapInfo, RegionsKeepTheirHolesWhicheverWayTheirRingsRun) {
   const auto source =
       Open(Write("Region 3\n5\n0 0\n9 0\n9 9\n0 9\n0 0\n5\n2 2\n2 7\n7 7\n7 2\n2 2\n"

@@ -113,7 +113,7 @@ struct _Recordset : IDispatch {
   virtual HRESULT get_Index(BSTR* name) = 0;
   virtual HRESULT put_Index(BSTR name) = 0;
 
-  /// Moves to the first row that has the key, or else to the end.
+  /// Moves to the first row that has the key, alone or in an array, or else to the end.
   virtual HRESULT Seek(VARIANT key, SeekEnum option) = 0;
 };
 

@@ -23,6 +23,7 @@ HRESULT SqliteConnection::Open(BSTR database) {
 
 HRESULT SqliteConnection::Execute(BSTR sql, _Recordset** rows) {
   if (!rows) return E_POINTER;
+  *rows = nullptr;
   if (!database_.IsOpen()) return adErrObjectClosed.Report();
   return Guard(E_OUTOFMEMORY, [&] {
     const auto recordset = MakeRef<StaticRecordset>();

@@ -5,6 +5,16 @@
 #include "platform/com/variant_change_type.h"
 
 namespace orvane {
+namespace {
+
+/// A key may come as an array with one value to each field of the index, and an index has one.
+std::optional<VARIANT> SingleKey(const VARIANT& key) {
+  if (key.vt != (VT_ARRAY | VT_VARIANT)) return key;
+  const std::span<VARIANT> values = SafeArrayElements<VARIANT>(key.parray);
+  return values.size() == 1 ? std::optional(values.front()) : std::nullopt;
+}
+
+}  // namespace
 
 HRESULT StaticRecordset::WhileOpen(const auto& body) {
   return rows_->IsOpen() ? Guard(E_OUTOFMEMORY, body) : adErrObjectClosed.Report();
@@ -126,8 +136,10 @@ HRESULT StaticRecordset::Seek(VARIANT key, SeekEnum option) {
     if (option != adSeekFirstEQ) return adErrFeatureNotAvailable.Report();
     const std::optional<std::size_t> column = rows_->FindColumn(index_);
     if (index_.empty() || !column) return adErrItemNotFound.Report();
+    const std::optional<VARIANT> sought = SingleKey(Dereference(key));
+    if (!sought) return adErrInvalidArgument.Report();
     rows_->SetIndexed(*column, true);
-    rows_->Find(*column, kRowEquals, key, 0);
+    rows_->Find(*column, kRowEquals, *sought, 0);
     return S_OK;
   });
 }

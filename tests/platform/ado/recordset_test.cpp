@@ -126,14 +126,14 @@ TEST(Recordset, FindsTheSameRowsWithAndWithoutAnIndex) {
 TEST(Recordset, SeeksInTheIndexThatIsNamed) {
   EXPECT_EQ(ScriptOutput(kAirports + R"(
     rs.Index = "name"
-    For Each key In Array("Tegel", "Orly", "Gatow", Null, Empty)
+    For Each key In Array("Tegel", "Orly", "Gatow", Null, Empty, Array("Tegel"))
       rs.Seek key
       found = found & Place() & " "
     Next
     rs.Index = "runways"
     rs.Seek "3", 1
     WScript.Echo found & Place(), rs.Index)"),
-            "4 2 end end end 2 runways\n");
+            "4 2 end end end 4 2 runways\n");
 }
 
 TEST(Recordset, RefusesWhatItCannotDo) {
@@ -145,6 +145,7 @@ TEST(Recordset, RefusesWhatItCannotDo) {
       {R"(rs.Find "runways = 2", -1)", 3001},
       {R"(db.Execute "DELETE FROM airports" & Chr(0) & " WHERE 0")", 3001},
       {"rs.Bookmark = 6", 3001},
+      {R"(rs.Index = "name" : rs.Seek Array("Orly", 2))", 3001},
       {"rs.Bookmark = 5 : rs.MoveNext : rs.MoveNext", 3021},
       {"rs.Bookmark = 5 : rs.MoveNext : x = rs(0).Value", 3021},
       {R"(rs.Find "runways = 2", 0, -1)", 3251},

@@ -45,7 +45,10 @@ void Fuzz(std::string_view input) {
   const auto layer = AddLayer(map, path);
   const Text expression(input);
   ComPtr<IRecordset> found;
-  if (FAILED(layer->SearchExpression(expression, found.Receive()))) return;
+  // One record is searched and one drawn, since each may use up all the work that it is allowed.
+  const auto around_first = NewRectangle(9, 11, 11, 9);
+  if (FAILED(layer->SearchShape(around_first.get(), mcInside, expression, found.Receive()))) return;
+  map->putref_Extent(NewRectangle(50, 80, 110, 40).get());
   layer->put_LabelExpression(expression);
   layer->put_ShowLabels(VARIANT_TRUE);
   Draw(map);

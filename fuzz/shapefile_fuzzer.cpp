@@ -18,6 +18,7 @@ void SetStyle(const ComPtr<ICLayer>& layer, BYTE style) {
   ShowLabels(layer, "NAME");
   layer->put_LabelStyle(kLabelStyles[style % 4]);
   layer->put_DuplicateLabels(ToVariantBool(style & 4));
+  Get(layer, &ICLayer::get_ShieldSymbol)->put_Size(8);
   const auto symbol = Get(layer, &ICLayer::get_Symbol);
   symbol->put_Size(style & 8 ? 5 : 1);
   symbol->put_LineStyle(LineStyle{(style / 16 + 1) % (mcRoad2Line + 1)});
@@ -30,7 +31,8 @@ std::vector<std::string> Seeds() {
   std::vector<std::string> seeds;
   for (const ShapeType type : {mcPointShape, mcLineShape, mcPolygonShape, mcMultiPointShape}) {
     WriteSampleShapefile("seed", type);
-    seeds.push_back('\0' + ReadScratch("seed.shp").append(kSeparator) + ReadScratch("seed.shx"));
+    const std::string files = ReadScratch("seed.shp").append(kSeparator) + ReadScratch("seed.shx");
+    for (const char style : {0x00, 0x19, 0x56, 0x7F}) seeds.push_back(style + files);
   }
   return seeds;
 }

@@ -27,6 +27,8 @@ check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	@$(call build,sanitize,all)
 	@ctest --preset sanitize
+	@$(call build,thread,robustness_tests)
+	@ctest --preset thread
 
 bench: packages
 	@$(call build,release,all)

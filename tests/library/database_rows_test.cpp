@@ -168,5 +168,14 @@ TEST(DatabaseRows, AreClosedWithTheirConnectionByDispose) {
             "1 1\n0 0 True 0\n");
 }
 
+TEST(DatabaseRows, ALargeIntegerKeepsEveryDigitInAScript) {
+  EXPECT_EQ(ScriptOutput(kDatabaseScript + R"vbs(
+    Set ids = Rows("SELECT -9007199254740993 AS a, -9007199254740992 AS b")
+    a = ids("a").Value
+    WScript.Echo TypeName(a), "#" & a, a < ids("b"), a < 0, IsNumeric(a), Round(a / 1E15)
+  )vbs"),
+            "Decimal #-9007199254740993 True True True -9\n");
+}
+
 }  // namespace
 }  // namespace orvane::test

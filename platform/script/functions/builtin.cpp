@@ -38,6 +38,7 @@ constexpr Constant<SHORT> kIntegers[] = {
     {u"vbSingle", VT_R4},
     {u"vbDouble", VT_R8},
     {u"vbCurrency", VT_CY},
+    {u"vbDecimal", VT_DECIMAL},
     {u"vbDate", VT_DATE},
     {u"vbString", VT_BSTR},
     {u"vbObject", VT_DISPATCH},

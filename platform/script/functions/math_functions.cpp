@@ -46,7 +46,7 @@ Value Round(Arguments args) {
                               places};
     return FitReal(rounded.ToDouble(), Type::kCurrency);
   }
-  const double scaled = number.real() * scale;
+  const double scaled = ToDouble(number) * scale;
   const bool has_such_places = std::abs(scaled) < 0x1p52;
   return has_such_places ? FitReal(std::nearbyint(scaled) / scale, number.type()) : number;
 }

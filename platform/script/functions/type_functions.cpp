@@ -21,7 +21,7 @@ Value IsObject(Arguments args) { return Value::Boolean(args[0].Is(Type::kObject)
 
 Value IsNumeric(Arguments args) {
   const Value& value = Examined(args);
-  return Value::Boolean(value.type() <= Type::kCurrency ||
+  return Value::Boolean(value.type() <= Type::kDecimal ||
                         (value.Is(Type::kString) && TryConvert(value, VT_R8)));
 }
 
@@ -41,9 +41,10 @@ Value NameOfObject(IDispatch* object) {
 }
 
 Value TypeName(Arguments args) {
-  constexpr std::u16string_view kByType[] = {
-      u"Empty",    u"Boolean", u"Byte",   u"Integer", u"Long",   u"Single",    u"Double",
-      u"Currency", u"Date",    u"String", u"Null",    u"Object", u"Variant()", u"Error"};
+  constexpr std::u16string_view kByType[] = {u"Empty",   u"Boolean",   u"Byte",   u"Integer",
+                                             u"Long",    u"Single",    u"Double", u"Currency",
+                                             u"Decimal", u"Date",      u"String", u"Null",
+                                             u"Object",  u"Variant()", u"Error"};
   const Value& value = args[0];
   if (value.Is(Type::kObject)) return NameOfObject(value.object());
   if (value.Is(Type::kArray) && value.array().holds_bytes()) return Value::String(u"Byte()");

@@ -82,6 +82,10 @@ bool AreStrings(const Value& a, const Value& b) {
 
 std::partial_ordering OrderOfNumbers(const Value& a, const Value& b) {
   if (a.Is(kCurrency) && b.Is(kCurrency)) return a.whole() <=> b.whole();
+  if (a.Is(kDecimal) && b.Is(kDecimal) && a.decimal().scale == b.decimal().scale) {
+    return ExactNumber::FromDecimal(a.decimal()).digits <=>
+           ExactNumber::FromDecimal(b.decimal()).digits;
+  }
   if (a.Is(kSingle) != b.Is(kSingle) && (a.Is(kDouble) || b.Is(kDouble))) {
     return FitReal(a.real(), kSingle).real() <=> FitReal(b.real(), kSingle).real();
   }

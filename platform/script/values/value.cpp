@@ -26,6 +26,18 @@ Value Value::String(Bstr text) {
   return {Type::kString, {.text = text.Detach()}, true};
 }
 
+Value Value::Decimal(const DECIMAL& number) {
+  Value value = Whole(Type::kDecimal, static_cast<std::int64_t>(number.Lo64));
+  value.head_.scale = number.scale;
+  value.head_.sign = number.sign;
+  value.head_.extra = number.Hi32;
+  return value;
+}
+
+DECIMAL Value::decimal() const {
+  return {0, head_.scale, head_.sign, head_.extra, static_cast<std::uint64_t>(data_.whole)};
+}
+
 Value Value::Object(ComPtr<IDispatch> object) {
   const bool is_counted(object);
   return {Type::kObject, {.object = object.Detach()}, is_counted};
@@ -36,7 +48,7 @@ Value Value::Of(ComPtr<Array> array) { return {Type::kArray, {.array = array.Det
 Value Value::ReferenceTo(Array& array, std::size_t index) {
   Value reference = Of(&array);
   reference.head_.type = Type::kElementReference;
-  reference.head_.element_index = static_cast<UINT>(index);
+  reference.head_.extra = static_cast<UINT>(index);
   return reference;
 }
 
@@ -60,6 +72,6 @@ void Value::Drop() const {
   }
 }
 
-Value& Value::Element() const { return data_.array->values()[head_.element_index]; }
+Value& Value::Element() const { return data_.array->values()[head_.extra]; }
 
 }  // namespace orvane::script

@@ -20,6 +20,7 @@ enum class Type : BYTE {
   kSingle,
   kDouble,
   kCurrency,
+  kDecimal,  ///< Only objects give one. It keeps every digit until it is calculated with.
   kDate,
   kString,
   kNull,
@@ -54,6 +55,8 @@ class Value {
   static Value Whole(Type type, std::int64_t value) { return {type, {.whole = value}}; }
   /// A Single, Double or Date, within its range.
   static Value Real(Type type, double value) { return {type, {.real = value}}; }
+
+  static Value Decimal(const DECIMAL& number);
 
   static Value String(std::u16string_view first, std::u16string_view second = {});
   static Value String(Bstr text);
@@ -93,6 +96,7 @@ class Value {
 
   std::int64_t whole() const { return data_.whole; }
   double real() const { return data_.real; }
+  DECIMAL decimal() const;
   BSTR bstr() const { return data_.text; }
   std::u16string_view text() const { return BstrView(data_.text); }
   IDispatch* object() const { return data_.object; }  ///< Null for Nothing.
@@ -108,8 +112,8 @@ class Value {
   struct alignas(8) Head {
     Type type = Type::kEmpty;
     bool is_counted = false;
-    WORD padding = 0;
-    UINT element_index = 0;
+    BYTE scale = 0, sign = 0;  ///< Of a Decimal.
+    UINT extra = 0;            ///< A Decimal's high word, or the index of an element.
   };
   union Data {
     std::int64_t whole;

@@ -70,6 +70,8 @@ Value CopyOf(const VARIANT& variant, int depth) {
       return Value::Double(variant.dblVal);
     case VT_CY:
       return Value::Whole(Type::kCurrency, variant.cyVal);
+    case VT_DECIMAL:
+      return Value::Decimal(variant.decVal);
     case VT_DATE:
       return Value::Date(variant.date);
     case VT_BSTR:
@@ -92,9 +94,9 @@ Value CopyOf(const VARIANT& variant, int depth) {
 }  // namespace
 
 VARTYPE VarTypeOf(const Value& value) {
-  static constexpr VARTYPE kByType[] = {VT_EMPTY, VT_BOOL,     VT_UI1,   VT_I2,   VT_I4,
-                                        VT_R4,    VT_R8,       VT_CY,    VT_DATE, VT_BSTR,
-                                        VT_NULL,  VT_DISPATCH, VT_ARRAY, VT_ERROR};
+  static constexpr VARTYPE kByType[] = {VT_EMPTY, VT_BOOL, VT_UI1,      VT_I2,      VT_I4,
+                                        VT_R4,    VT_R8,   VT_CY,       VT_DECIMAL, VT_DATE,
+                                        VT_BSTR,  VT_NULL, VT_DISPATCH, VT_ARRAY,   VT_ERROR};
   if (value.Is(Type::kArray)) return VT_ARRAY | (value.array().holds_bytes() ? VT_UI1 : VT_VARIANT);
   return kByType[static_cast<int>(value.type())];
 }
@@ -108,6 +110,9 @@ VARIANT Borrow(const Value& value) {
     case Type::kDouble:
     case Type::kDate:
       variant.dblVal = value.real();
+      break;
+    case Type::kDecimal:
+      variant.decVal = value.decimal();
       break;
     case Type::kString:
       variant.bstrVal = value.bstr();

@@ -48,7 +48,7 @@ TEST(Recordset, TakesTypesFromDeclarationsAndElseFromValues) {
     std::string declaration, values, expected;  // Type, size, scale, and the first value.
   } kCases[] = {
       {"INTEGER", "(7)", "3 4 255 Long 7"},
-      {"INTEGER", "(-5000000000)", "20 8 255 Double -5000000000"},
+      {"INTEGER", "(-5000000000)", "20 8 255 Decimal -5000000000"},
       {"INTEGER", "('many')", "3 4 255 String many"},
       {"REAL", "(1.5)", "5 8 255 Double 1.5"},
       {"DECIMAL(10, 2)", "(3)", "5 8 2 Double 3"},

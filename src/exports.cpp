@@ -29,30 +29,30 @@ namespace orvane {
 namespace {
 
 // In the order of registration.
-using Classes = ClassTable<  //
-    CMap,                    //
-    CLayer,                  //
-    CFont,                   //
-    CSymbol,                 //
-    CPoint,                  //
-    CRectangle,              //
-    CRecordset,              //
-    CFeatureRenderer,        //
-    CFeature,                //
-    CDynamicPoints,          //
-    CExprEval,               //
-    CCallout,                //
-    CCallouts,               //
-    CTools,                  //
-    CLegend,                 //
-    CShape,                  //
-    CPoints,                 //
-    CDynamicLayer,           //
-    CStatistics,             //
-    CCoordSystem,            //
-    CRoute,                  //
-    CNetworkBuilder,         //
-    CNetwork                 //
+using Classes = CClassTable<  //
+    CMap,                     //
+    CLayer,                   //
+    CFont,                    //
+    CSymbol,                  //
+    CPoint,                   //
+    CRectangle,               //
+    CRecordset,               //
+    CFeatureRenderer,         //
+    CFeature,                 //
+    CDynamicPoints,           //
+    CExprEval,                //
+    CCallout,                 //
+    CCallouts,                //
+    CTools,                   //
+    CLegend,                  //
+    CShape,                   //
+    CPoints,                  //
+    CDynamicLayer,            //
+    CStatistics,              //
+    CCoordSystem,             //
+    CRoute,                   //
+    CNetworkBuilder,          //
+    CNetwork                  //
     >;
 
 const TypeLibrary& Library() {

@@ -62,31 +62,32 @@ bool IsSameCoordSystem(const CCoordSystemData* a, const CCoordSystemData* b) {
   return a == b || (a && b && a->GetCode() != 0 && a->GetCode() == b->GetCode());
 }
 
-std::optional<CoordTransform> PrepareTransform(CCoordSystemData* source, CCoordSystemData* target) {
+std::optional<CCoordTransform> PrepareTransform(CCoordSystemData* source,
+                                                CCoordSystemData* target) {
   if (!source || !target || source->IsLocal() || target->IsLocal()) return std::nullopt;
   if (IsSameCoordSystem(source, target)) return std::nullopt;
   CProj4Transformer* from = source->GetTransformer();
   CProj4Transformer* to = target->GetTransformer();
   if (!from || !to) return std::nullopt;
-  std::optional<CoordTransform> transform = CoordTransform::Create(*from, *to);
+  std::optional<CCoordTransform> transform = CCoordTransform::Create(*from, *to);
   if (transform && transform->IsIdentity()) return std::nullopt;
   return transform;
 }
 
 DPoint TransformPointBetween(CCoordSystemData* source, CCoordSystemData* target, DPoint point) {
-  const std::optional<CoordTransform> transform = PrepareTransform(source, target);
+  const std::optional<CCoordTransform> transform = PrepareTransform(source, target);
   return transform ? transform->Transform(point).value_or(point) : point;
 }
 
 DRect TransformRectBetween(CCoordSystemData* source, CCoordSystemData* target, const DRect& rect) {
-  const std::optional<CoordTransform> transform = PrepareTransform(source, target);
+  const std::optional<CCoordTransform> transform = PrepareTransform(source, target);
   return transform ? transform->TransformExtent(rect).value_or(rect) : rect;
 }
 
 ComPtr<IGeometry> TransformShapeBetween(CCoordSystemData* source, CCoordSystemData* target,
                                         const IGeometry& shape) {
   auto copy = MakeRef<CPointSetGeometry>(shape);
-  const std::optional<CoordTransform> transform = PrepareTransform(source, target);
+  const std::optional<CCoordTransform> transform = PrepareTransform(source, target);
   if (!transform) return copy;
   DRect extent;
   for (UINT part = 0; part < copy->GetPartCount(); ++part) {

@@ -13,7 +13,7 @@ namespace orvane {
 
 /// A coordinate system, shared by maps, layers, data sources and `CoordSystem` objects. Defining
 /// one is cheap: PROJ is not touched until a transformation needs it.
-class CCoordSystemData final : public RefCounted<> {
+class CCoordSystemData final : public CRefCounted<> {
  public:
   /// Undefined: geographic, local, and without a code.
   CCoordSystemData();
@@ -54,7 +54,7 @@ bool IsSameCoordSystem(const CCoordSystemData* a, const CCoordSystemData* b);
 
 /// The transformation to apply to many points. None when coordinates are to be taken as they are:
 /// the systems are equivalent, or one of them is missing, local or refused by PROJ.
-std::optional<CoordTransform> PrepareTransform(CCoordSystemData* source, CCoordSystemData* target);
+std::optional<CCoordTransform> PrepareTransform(CCoordSystemData* source, CCoordSystemData* target);
 
 /// What cannot be transformed comes back as it was.
 DPoint TransformPointBetween(CCoordSystemData* source, CCoordSystemData* target, DPoint point);

@@ -41,31 +41,31 @@ void SampleInside(const DRect& rect, auto visit) {
 
 }  // namespace
 
-std::optional<CoordTransform> CoordTransform::Create(CProj4Transformer& source,
-                                                     CProj4Transformer& target) {
-  CoordTransform transform(source, target);
+std::optional<CCoordTransform> CCoordTransform::Create(CProj4Transformer& source,
+                                                       CProj4Transformer& target) {
+  CCoordTransform transform(source, target);
   if (!transform.PrepareDatumSteps()) return std::nullopt;
   return transform;
 }
 
-CoordTransform::CoordTransform(CProj4Transformer& source, CProj4Transformer& target)
+CCoordTransform::CCoordTransform(CProj4Transformer& source, CProj4Transformer& target)
     : source_(&source), target_(&target) {}
 
-CoordTransform::CoordTransform(CoordTransform&&) noexcept = default;
-CoordTransform& CoordTransform::operator=(CoordTransform&&) noexcept = default;
-CoordTransform::~CoordTransform() = default;
+CCoordTransform::CCoordTransform(CCoordTransform&&) noexcept = default;
+CCoordTransform& CCoordTransform::operator=(CCoordTransform&&) noexcept = default;
+CCoordTransform::~CCoordTransform() = default;
 
-bool CoordTransform::IsIdentity() const {
+bool CCoordTransform::IsIdentity() const {
   return source_->IsLatLong() && target_->IsLatLong() && !source_geocentric_ &&
          source_->prime_meridian() == target_->prime_meridian();
 }
 
-std::optional<DPoint> CoordTransform::Transform(DPoint point) const {
+std::optional<DPoint> CCoordTransform::Transform(DPoint point) const {
   if (!Transform({&point, 1})) return std::nullopt;
   return point;
 }
 
-bool CoordTransform::Transform(std::span<DPoint> points) const {
+bool CCoordTransform::Transform(std::span<DPoint> points) const {
   while (!points.empty()) {
     const std::span<DPoint> next = points.first(std::min(points.size(), kBatchSize));
     const size_t finite = std::ranges::find_if_not(next, IsFinite) - next.begin();
@@ -80,7 +80,7 @@ bool CoordTransform::Transform(std::span<DPoint> points) const {
   return true;
 }
 
-std::optional<DRect> CoordTransform::TransformExtent(const DRect& rect) const {
+std::optional<DRect> CCoordTransform::TransformExtent(const DRect& rect) const {
   DRect box;
   bool failed = false;
   const auto sample = [&](DPoint point) {
@@ -96,7 +96,7 @@ std::optional<DRect> CoordTransform::TransformExtent(const DRect& rect) const {
   return box;
 }
 
-DRect CoordTransform::EdgesLandingIn(const DRect& rect, const DRect& window) const {
+DRect CCoordTransform::EdgesLandingIn(const DRect& rect, const DRect& window) const {
   DRect box;
   const auto sample = [&](DPoint point) {
     const std::optional<DPoint> moved = Transform(point);
@@ -107,7 +107,7 @@ DRect CoordTransform::EdgesLandingIn(const DRect& rect, const DRect& window) con
   return box;
 }
 
-bool CoordTransform::PrepareDatumSteps() {
+bool CCoordTransform::PrepareDatumSteps() {
   using enum DatumKind;
   const DatumKind from = source_->datum_kind(), to = target_->datum_kind();
   if (source_->HasSameDatum(*target_) || (from != kShifted && to != kShifted)) return true;
@@ -116,15 +116,15 @@ bool CoordTransform::PrepareDatumSteps() {
   if (from == kShifted && to != kEllipsoidOnly) source_shift_ = &source_->ShiftToWgs84();
   if (to == kShifted && from != kEllipsoidOnly) target_shift_ = &target_->ShiftToWgs84();
   const auto steps = {source_geocentric_, source_shift_, target_shift_, target_geocentric_};
-  return std::ranges::all_of(steps, [](const ProjOperation* step) { return !step || *step; });
+  return std::ranges::all_of(steps, [](const CProjOperation* step) { return !step || *step; });
 }
 
-bool CoordTransform::TransformBatch(std::span<DPoint> points) const {
+bool CCoordTransform::TransformBatch(std::span<DPoint> points) const {
   return source_->ToGeodetic(points) && (!source_geocentric_ || ChangeDatum(points)) &&
          target_->FromGeodetic(points);
 }
 
-bool CoordTransform::ChangeDatum(std::span<DPoint> points) const {
+bool CCoordTransform::ChangeDatum(std::span<DPoint> points) const {
   std::array<double, kBatchSize> z;
   std::fill_n(z.begin(), points.size(), 0);
   return source_geocentric_->Forward(points, z.data()) &&

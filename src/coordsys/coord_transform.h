@@ -10,7 +10,7 @@
 namespace orvane {
 
 class CProj4Transformer;
-class ProjOperation;
+class CProjOperation;
 
 /// The way from one coordinate system to another, worked out once for any number of points.
 /// Transforming allocates nothing. `PrepareTransform` makes one, and it serves the same one thread
@@ -19,14 +19,15 @@ class ProjOperation;
 /// A point is unprojected, moved to the other datum through geocentric coordinates, and projected.
 /// The datum changes only when one of the two has a shift to WGS 84. When the other is a bare
 /// ellipsoid the shift has nowhere to lead, and the ellipsoid alone changes.
-class CoordTransform {
+class CCoordTransform {
  public:
   /// None when PROJ refuses an ellipsoid or a shift.
-  static std::optional<CoordTransform> Create(CProj4Transformer& source, CProj4Transformer& target);
+  static std::optional<CCoordTransform> Create(CProj4Transformer& source,
+                                               CProj4Transformer& target);
 
-  CoordTransform(CoordTransform&&) noexcept;
-  CoordTransform& operator=(CoordTransform&&) noexcept;
-  ~CoordTransform();
+  CCoordTransform(CCoordTransform&&) noexcept;
+  CCoordTransform& operator=(CCoordTransform&&) noexcept;
+  ~CCoordTransform();
 
   /// True between geographic systems that differ in nothing that moves a point.
   bool IsIdentity() const;
@@ -48,7 +49,7 @@ class CoordTransform {
   DRect EdgesLandingIn(const DRect& rect, const DRect& window) const;
 
  private:
-  CoordTransform(CProj4Transformer& source, CProj4Transformer& target);
+  CCoordTransform(CProj4Transformer& source, CProj4Transformer& target);
   bool PrepareDatumSteps();
   bool TransformBatch(std::span<DPoint> points) const;
   bool ChangeDatum(std::span<DPoint> points) const;
@@ -56,10 +57,10 @@ class CoordTransform {
   ComPtr<CProj4Transformer> source_, target_;
 
   // The transformers own these steps of the change of datum. One that is not taken is null.
-  const ProjOperation* source_geocentric_ = nullptr;
-  const ProjOperation* source_shift_ = nullptr;
-  const ProjOperation* target_shift_ = nullptr;
-  const ProjOperation* target_geocentric_ = nullptr;
+  const CProjOperation* source_geocentric_ = nullptr;
+  const CProjOperation* source_shift_ = nullptr;
+  const CProjOperation* target_shift_ = nullptr;
+  const CProjOperation* target_geocentric_ = nullptr;
 };
 
 /// The extent of transformed points, without those at infinity.

@@ -20,9 +20,9 @@ std::string Term(std::string_view key, std::string_view value) {
 }
 
 /// The terms that a projection's parameters make.
-class ParameterTerms {
+class CParameterTerms {
  public:
-  explicit ParameterTerms(const CCoordSysDef& record) : record_(record) {}
+  explicit CParameterTerms(const CCoordSysDef& record) : record_(record) {}
 
   /// PROJ counts longitudes from the prime meridian that "+pm" names.
   double Value(Slot slot, double fallback = 0) const {
@@ -69,7 +69,7 @@ struct UtmZone {
 };
 
 std::optional<UtmZone> GetUtmZone(const CCoordSysDef& record) {
-  const ParameterTerms terms(record);
+  const CParameterTerms terms(record);
   const double northing = terms.Value(kFalseNorthing);
   const double meridian = terms.Value(kCentralMeridian);
   const double zone = (meridian + 183) / 6 + 1e-9;
@@ -83,19 +83,19 @@ std::optional<UtmZone> GetUtmZone(const CCoordSysDef& record) {
 }
 
 /// PROJ ignores the scale factor beside a latitude of true scale, even when that is the equator.
-std::string MercatorTerms(const ParameterTerms& terms) {
+std::string MercatorTerms(const CParameterTerms& terms) {
   const bool has_parallel = terms.Value(kLatitudeOfOrigin) != 0;
   return (has_parallel ? terms("lat_ts", kLatitudeOfOrigin) : "") + terms.Meridian() +
          terms.RoundedScale();
 }
 
-std::string PolarTerms(const ParameterTerms& terms) {
+std::string PolarTerms(const CParameterTerms& terms) {
   const double pole = terms.Value(kLatitudeOfOrigin) < 0 ? -90 : 90;
   return Term("lat_0", Number(pole)) + terms("lat_ts", kLatitudeOfOrigin, pole) + terms.Meridian() +
          terms.Scale();
 }
 
-std::string HotineTerms(const CCoordSysDef& record, const ParameterTerms& terms) {
+std::string HotineTerms(const CCoordSysDef& record, const CParameterTerms& terms) {
   return terms.Center() + terms("alpha", kAzimuth) +
          (record.HasParameter(kRectifiedGridAngle) ? terms("gamma", kRectifiedGridAngle) : "") +
          (record.false_origin_is_natural ? "+no_uoff " : "") + terms.Scale();
@@ -103,7 +103,7 @@ std::string HotineTerms(const CCoordSysDef& record, const ParameterTerms& terms)
 
 /// The projection's name and parameters, all but the false origin; empty when it has no template.
 std::string ProjectionTemplate(const CCoordSysDef& record) {
-  const ParameterTerms t(record);
+  const CParameterTerms t(record);
   // clang-format off
   switch (record.projection) {
     case kTransverseMercator:   return "tmerc " + t.Origin() + t.RoundedScale();
@@ -166,7 +166,7 @@ std::string ProjectionPiece(const CCoordSysDef& record) {
   if (terms.empty()) return "";
   const bool on_authalic_sphere =
       record.projection == kMillerCylindrical || record.projection == kVanDerGrinten;
-  return "+proj=" + terms + ParameterTerms(record).FalseOrigin() +
+  return "+proj=" + terms + CParameterTerms(record).FalseOrigin() +
          (on_authalic_sphere ? "+R_A " : "");
 }
 

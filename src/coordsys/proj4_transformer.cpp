@@ -34,9 +34,9 @@ double PrimeMeridianDegrees(std::string_view name_or_number) {
   return row ? EPSGAngleToDD(row->longitude, row->unit) : ParseNumber(name_or_number);
 }
 
-const ProjOperation& Ensure(ProjOperation& operation, std::string_view name,
-                            const std::string& terms) {
-  if (!operation) operation = ProjOperation("+proj=" + std::string(name) + ' ' + terms);
+const CProjOperation& Ensure(CProjOperation& operation, std::string_view name,
+                             const std::string& terms) {
+  if (!operation) operation = CProjOperation("+proj=" + std::string(name) + ' ' + terms);
   return operation;
 }
 
@@ -76,15 +76,15 @@ bool CProj4Transformer::FromGeodetic(std::span<DPoint> points) const {
   return true;
 }
 
-const ProjOperation& CProj4Transformer::Geocentric() {
+const CProjOperation& CProj4Transformer::Geocentric() {
   return Ensure(geocentric_, "cart", ellipsoid_terms_);
 }
 
-const ProjOperation& CProj4Transformer::GeocentricOnWgs84() {
+const CProjOperation& CProj4Transformer::GeocentricOnWgs84() {
   return Ensure(geocentric_on_wgs84_, "cart", "+ellps=WGS84");
 }
 
-const ProjOperation& CProj4Transformer::ShiftToWgs84() {
+const CProjOperation& CProj4Transformer::ShiftToWgs84() {
   return Ensure(shift_to_wgs84_, "helmert", shift_terms_ + "+convention=position_vector");
 }
 

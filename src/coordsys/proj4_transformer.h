@@ -18,9 +18,9 @@ enum class DatumKind {
 /// One system's half of a transformation, made from its PROJ.4 definition string.
 ///
 /// PROJ is given the projection alone. The datum and the prime meridian are kept from it, so that
-/// it never chooses a datum operation or looks for a grid; `CoordTransform` takes those steps. A
+/// it never chooses a datum operation or looks for a grid; `CCoordTransform` takes those steps. A
 /// geographic system therefore needs nothing of PROJ until its datum has to be changed.
-class CProj4Transformer : public RefCounted<> {
+class CProj4Transformer : public CRefCounted<> {
  public:
   /// False when PROJ refuses the definition. Called once.
   bool Init(std::string_view definition);
@@ -36,9 +36,9 @@ class CProj4Transformer : public RefCounted<> {
 
   /// The steps of a change of datum, made when first asked for; false when PROJ refuses them.
   /// Forward, they lead from geodetic to geocentric coordinates, and from there to WGS 84.
-  const ProjOperation& Geocentric();
-  const ProjOperation& GeocentricOnWgs84();
-  const ProjOperation& ShiftToWgs84();
+  const CProjOperation& Geocentric();
+  const CProjOperation& GeocentricOnWgs84();
+  const CProjOperation& ShiftToWgs84();
 
  private:
   void ReadTerm(std::string_view term);
@@ -49,7 +49,7 @@ class CProj4Transformer : public RefCounted<> {
   DatumKind datum_kind_ = DatumKind::kEllipsoidOnly;
   double prime_meridian_ = 0;  ///< Radians east of Greenwich.
   bool poles_at_infinity_ = false;
-  ProjOperation projection_, geocentric_, geocentric_on_wgs84_, shift_to_wgs84_;
+  CProjOperation projection_, geocentric_, geocentric_on_wgs84_, shift_to_wgs84_;
 };
 
 }  // namespace orvane

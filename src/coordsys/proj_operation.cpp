@@ -39,7 +39,7 @@ void Isolate(PJ_CONTEXT* context) {
 
 }  // namespace
 
-ProjOperation::ProjOperation(const std::string& definition) {
+CProjOperation::CProjOperation(const std::string& definition) {
   if (!Proj().module) return;
   context_.reset(Proj().proj_context_create());
   if (!context_) return;
@@ -47,13 +47,13 @@ ProjOperation::ProjOperation(const std::string& definition) {
   operation_.reset(Proj().proj_create(context_.get(), definition.c_str()));
 }
 
-void ProjOperation::Destroy::operator()(PJ_CONTEXT* context) const {
+void CProjOperation::Destroy::operator()(PJ_CONTEXT* context) const {
   Proj().proj_context_destroy(context);
 }
 
-void ProjOperation::Destroy::operator()(PJ* operation) const { Proj().proj_destroy(operation); }
+void CProjOperation::Destroy::operator()(PJ* operation) const { Proj().proj_destroy(operation); }
 
-bool ProjOperation::Apply(PJ_DIRECTION direction, std::span<DPoint> points, double* z) const {
+bool CProjOperation::Apply(PJ_DIRECTION direction, std::span<DPoint> points, double* z) const {
   const size_t count = points.size();
   Proj().proj_trans_generic(operation_.get(), direction, &points[0].x, sizeof(DPoint), count,
                             &points[0].y, sizeof(DPoint), count, z, sizeof *z, z ? count : 0,

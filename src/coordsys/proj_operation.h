@@ -15,12 +15,12 @@ namespace orvane {
 ///
 /// PROJ brings some forty libraries with it, which would add about 15 ms and 10 MB to every start.
 /// Most maps reproject nothing, so it is loaded when the first operation is made.
-class ProjOperation {
+class CProjOperation {
  public:
-  ProjOperation() = default;
+  CProjOperation() = default;
 
   /// False when PROJ refuses the definition, or is not installed.
-  explicit ProjOperation(const std::string& definition);
+  explicit CProjOperation(const std::string& definition);
 
   explicit operator bool() const { return operation_ != nullptr; }
 

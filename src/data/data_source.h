@@ -18,7 +18,7 @@ enum class SourceKind { kShapefile, kAdoRecordset, kDynamicPoints, kMapInfoTable
 inline constexpr IID IID_ILayerSource = Guid("{DCD63B81-989A-11D4-A1D1-E42B373BCC40}");
 
 /// Where the features of a layer come from. No operation throws; a search that fails gives null.
-class CDataSourceBase : public RefCounted<> {
+class CDataSourceBase : public CRefCounted<> {
  public:
   static constexpr IID kIid = IID_ILayerSource;
 

@@ -11,7 +11,7 @@ namespace orvane {
 
 /// The attributes of one feature. A value that cannot be read is false or nothing; only memory
 /// that runs out throws.
-class CRecord : public RefCounted<> {
+class CRecord : public CRefCounted<> {
  public:
   virtual const CFieldInfo& GetFieldInfo() const = 0;
 

@@ -16,7 +16,7 @@ namespace orvane {
 /// A shape or a record that the caller has let go of is filled again for the next one, and one
 /// that the caller still holds is left alone. So a loop that keeps them in variables of its body
 /// allocates nothing, and whoever wants to keep one simply keeps it.
-class CRecordCursor : public RefCounted<> {
+class CRecordCursor : public CRefCounted<> {
  public:
   static constexpr int kUnknownCount = -1;
 

@@ -8,7 +8,7 @@
 namespace orvane {
 
 /// A geometry that owns its points and is built point by point.
-class CPointSetGeometry final : public RefCounted<IGeometry> {
+class CPointSetGeometry final : public CRefCounted<IGeometry> {
  public:
   explicit CPointSetGeometry(ShapeType type) : type_(type) {}
 

@@ -8,7 +8,7 @@ namespace orvane {
 /// The geometry of a spatial query, prepared once and then asked about record after record. It
 /// never changes, and asking allocates nothing. `search_factories.h` makes one of any geometry;
 /// a `CSearchCircle` or `CSearchRect` may also live on the stack.
-class CSearchShape : public RefCounted<> {
+class CSearchShape : public CRefCounted<> {
  public:
   const DRect& GetExtent() const { return extent_; }
 

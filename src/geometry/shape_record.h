@@ -14,7 +14,7 @@ namespace orvane {
 /// are copied once so that they are aligned, and so it soon stops allocating.
 ///
 /// A new one is a null shape, and so is one whose loading failed.
-class CShapeRecord final : public RefCounted<IGeometry> {
+class CShapeRecord final : public CRefCounted<IGeometry> {
  public:
   /// The record number, the content length and the type code.
   static constexpr std::size_t kHeaderSize = 12;

@@ -14,7 +14,7 @@ namespace {
 /// Puts the blocks of a GIF together in memory, so that the stream gets them in one write.
 class CGifEncoder {
  public:
-  CGifEncoder(const IndexedImage& image, bool interlaced)
+  CGifEncoder(const CIndexedImage& image, bool interlaced)
       : image_(image), interlaced_(interlaced) {}
 
   bool EncodeToStream(COutputStream& stream) {
@@ -34,7 +34,7 @@ class CGifEncoder {
   static constexpr BYTE kBlockTerminator = 0;
 
   /// How the descriptors state the depth of a pixel, and that of a primary colour.
-  static constexpr BYTE kDepthField = IndexedImage::kBitsPerPixel - 1;
+  static constexpr BYTE kDepthField = CIndexedImage::kBitsPerPixel - 1;
 
   struct Pass {
     LONG first_row, step;
@@ -82,13 +82,13 @@ class CGifEncoder {
   }
 
   void WriteImageData() {
-    LzwCompressor compressor;
+    CLzwCompressor compressor;
     for (const Pass& pass : Passes()) {
       for (LONG y = pass.first_row; y < image_.height(); y += pass.step) {
         compressor.Compress(image_.Row(y));
       }
     }
-    out_.Write<BYTE>(LzwCompressor::kSymbolBits);
+    out_.Write<BYTE>(CLzwCompressor::kSymbolBits);
     WriteSubBlocks(compressor.Finish());
   }
 
@@ -103,14 +103,14 @@ class CGifEncoder {
     out_.Write<BYTE>(kBlockTerminator);
   }
 
-  const IndexedImage& image_;
+  const CIndexedImage& image_;
   bool interlaced_;
   ByteWriter out_;
 };
 
 }  // namespace
 
-bool WriteGifStream(const IndexedImage& image, COutputStream& stream, bool interlaced) {
+bool WriteGifStream(const CIndexedImage& image, COutputStream& stream, bool interlaced) {
   if (std::max(image.width(), image.height()) > std::numeric_limits<WORD>::max()) return false;
   return CGifEncoder(image, interlaced).EncodeToStream(stream);
 }

@@ -7,6 +7,6 @@ namespace orvane {
 
 /// Writes a GIF89a with the whole palette and no transparency. False when the stream refuses bytes,
 /// or a side of the image is over 65,535.
-bool WriteGifStream(const IndexedImage& image, COutputStream& stream, bool interlaced);
+bool WriteGifStream(const CIndexedImage& image, COutputStream& stream, bool interlaced);
 
 }  // namespace orvane

@@ -10,14 +10,14 @@
 namespace orvane {
 
 /// A picture of one byte to a pixel, which is an index into its palette.
-class IndexedImage {
+class CIndexedImage {
  public:
   static constexpr int kBitsPerPixel = 8;
   static constexpr int kColorCount = 1 << kBitsPerPixel;
   using Palette = std::array<COLORREF, kColorCount>;
 
   /// Both sides are at least 1. Every index starts as 0.
-  IndexedImage(LONG width, LONG height, const Palette& palette)
+  CIndexedImage(LONG width, LONG height, const Palette& palette)
       : width_(width), height_(height), palette_(palette), indices_(width_ * height) {}
 
   LONG width() const { return static_cast<LONG>(width_); }

@@ -2,9 +2,9 @@
 
 namespace orvane {
 
-LzwCompressor::LzwCompressor() { OutputCode(kClearCode); }
+CLzwCompressor::CLzwCompressor() { OutputCode(kClearCode); }
 
-void LzwCompressor::Compress(std::span<const BYTE> bytes) {
+void CLzwCompressor::Compress(std::span<const BYTE> bytes) {
   if (bytes.empty()) return;
   Code string = prefix_.value_or(bytes.front());
   for (const BYTE next : bytes.subspan(prefix_ ? 0 : 1)) {
@@ -18,14 +18,14 @@ void LzwCompressor::Compress(std::span<const BYTE> bytes) {
   prefix_ = string;
 }
 
-std::span<const BYTE> LzwCompressor::Finish() {
+std::span<const BYTE> CLzwCompressor::Finish() {
   if (prefix_) OutputCode(*prefix_);
   OutputCode(kEndCode);
   if (held_count_ > 0) output_.push_back(static_cast<BYTE>(held_bits_));
   return output_;
 }
 
-void LzwCompressor::EndString(Code string, BYTE next) {
+void CLzwCompressor::EndString(Code string, BYTE next) {
   OutputCode(string);
   if (next_code_ < CLzwHashTable::kReservedCode) {
     table_.Insert(string, next, next_code_++);
@@ -34,14 +34,14 @@ void LzwCompressor::EndString(Code string, BYTE next) {
   }
 }
 
-void LzwCompressor::StartOver() {
+void CLzwCompressor::StartOver() {
   OutputCode(kClearCode);
   table_.Clear();
   next_code_ = kFirstStringCode;
   code_bits_ = kFirstCodeBits;
 }
 
-void LzwCompressor::OutputCode(Code code) {
+void CLzwCompressor::OutputCode(Code code) {
   held_bits_ |= code << held_count_;
   for (held_count_ += code_bits_; held_count_ >= 8; held_count_ -= 8) {
     output_.push_back(static_cast<BYTE>(held_bits_));

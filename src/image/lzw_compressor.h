@@ -13,11 +13,11 @@ namespace orvane {
 /// LZW as GIF has it. The longest known string that the input goes on with is written as its code,
 /// and that string with the next byte becomes known under a new code. Codes are packed from the low
 /// bit up, and widen from 9 to 12 bits as they are used up; then the table is cleared.
-class LzwCompressor {
+class CLzwCompressor {
  public:
   static constexpr int kSymbolBits = 8;
 
-  LzwCompressor();
+  CLzwCompressor();
 
   /// Takes the next bytes. A string runs on from one call to the next.
   void Compress(std::span<const BYTE> bytes);

@@ -9,9 +9,9 @@ namespace {
 
 /// The smallest box around the centres of some cells. It holds the cells themselves, and a split
 /// parts them, so the work follows the colours in the picture and not the size of colour space.
-class ColorBox {
+class CColorBox {
  public:
-  explicit ColorBox(std::span<CellCount> cells)
+  explicit CColorBox(std::span<CellCount> cells)
       : cells_(cells), low_(CellCenter(cells.front().cell)), high_(low_) {
     for (const CellCount& count : cells) {
       const ColorPoint center = CellCenter(count.cell);
@@ -31,13 +31,13 @@ class ColorBox {
   bool CanSplit() const { return population() > 1; }
 
   /// The lower and the upper half along the longest axis. A cell in the middle goes to the lower.
-  std::pair<ColorBox, ColorBox> Split() const {
+  std::pair<CColorBox, CColorBox> Split() const {
     const ColorAxis axis = LongestAxis();
     const int middle = (low_[axis] + high_[axis]) / 2;
     const auto upper = std::ranges::partition(
         cells_, [&](const CellCount& count) { return CellCenter(count.cell)[axis] <= middle; });
-    return {ColorBox(cells_.first(cells_.size() - upper.size())),
-            ColorBox(cells_.last(upper.size()))};
+    return {CColorBox(cells_.first(cells_.size() - upper.size())),
+            CColorBox(cells_.last(upper.size()))};
   }
 
   /// The mean of the cells' centres, weighted by their pixels and rounded.
@@ -70,24 +70,24 @@ class ColorBox {
 
 /// The first half of the palette goes where the most cells are, and the rest to the largest boxes,
 /// which saves rare colours. Of equals, the earliest is taken.
-ColorBox& NextToSplit(std::span<ColorBox> boxes, std::size_t wanted) {
-  const auto measure = boxes.size() * 2 <= wanted ? &ColorBox::population : &ColorBox::volume;
+CColorBox& NextToSplit(std::span<CColorBox> boxes, std::size_t wanted) {
+  const auto measure = boxes.size() * 2 <= wanted ? &CColorBox::population : &CColorBox::volume;
   return *std::ranges::max_element(boxes, {}, measure);
 }
 
 }  // namespace
 
 std::vector<ColorPoint> MedianCut(std::span<CellCount> cells, std::size_t wanted) {
-  std::vector<ColorBox> boxes{ColorBox(cells)};
+  std::vector<CColorBox> boxes{CColorBox(cells)};
   while (boxes.size() < wanted) {
-    ColorBox& box = NextToSplit(boxes, wanted);
+    CColorBox& box = NextToSplit(boxes, wanted);
     if (!box.CanSplit()) break;
     const auto [lower, upper] = box.Split();
     box = lower;
     boxes.push_back(upper);
   }
   std::vector<ColorPoint> colors(boxes.size());
-  std::ranges::transform(boxes, colors.begin(), &ColorBox::Mean);
+  std::ranges::transform(boxes, colors.begin(), &CColorBox::Mean);
   return colors;
 }
 

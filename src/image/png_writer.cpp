@@ -20,7 +20,7 @@ class CPngWriter {
   CPngWriter& operator=(const CPngWriter&) = delete;
   ~CPngWriter() { png_destroy_write_struct(&png_, &info_); }
 
-  bool Write(const IndexedImage& image, COutputStream& stream, bool interlaced) {
+  bool Write(const CIndexedImage& image, COutputStream& stream, bool interlaced) {
     if (!info_) return false;
     if (setjmp(png_jmpbuf(png_))) return false;
     png_set_write_fn(png_, &stream, PngWriteCallback, PngFlushCallback);
@@ -51,12 +51,12 @@ class CPngWriter {
     if (!StreamOf(png).Flush()) png_error(png, "Write Error");
   }
 
-  void WriteHeader(const IndexedImage& image, bool interlaced) {
+  void WriteHeader(const CIndexedImage& image, bool interlaced) {
     png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-    png_set_IHDR(png_, info_, image.width(), image.height(), IndexedImage::kBitsPerPixel,
+    png_set_IHDR(png_, info_, image.width(), image.height(), CIndexedImage::kBitsPerPixel,
                  PNG_COLOR_TYPE_PALETTE, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    std::array<png_color, IndexedImage::kColorCount> palette;
+    std::array<png_color, CIndexedImage::kColorCount> palette;
     std::ranges::transform(image.palette(), palette.begin(), [](COLORREF color) {
       return png_color{GetRValue(color), GetGValue(color), GetBValue(color)};
     });
@@ -65,7 +65,7 @@ class CPngWriter {
   }
 
   /// Each pass is given every row whole, and takes the pixels that belong to it.
-  void WriteRows(const IndexedImage& image) {
+  void WriteRows(const CIndexedImage& image) {
     for (int passes = png_set_interlace_handling(png_); passes > 0; --passes) {
       for (LONG y = 0; y < image.height(); ++y) png_write_row(png_, image.Row(y).data());
     }
@@ -77,7 +77,7 @@ class CPngWriter {
 
 }  // namespace
 
-bool WritePngStream(const IndexedImage& image, COutputStream& stream, bool interlaced) {
+bool WritePngStream(const CIndexedImage& image, COutputStream& stream, bool interlaced) {
   return CPngWriter().Write(image, stream, interlaced);
 }
 

@@ -6,6 +6,6 @@
 namespace orvane {
 
 /// Writes a PNG with the whole palette and no transparency. False when the stream refuses bytes.
-bool WritePngStream(const IndexedImage& image, COutputStream& stream, bool interlaced);
+bool WritePngStream(const CIndexedImage& image, COutputStream& stream, bool interlaced);
 
 }  // namespace orvane

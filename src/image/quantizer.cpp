@@ -65,9 +65,9 @@ std::vector<CellCount> CountCells(const Bitmap& picture) {
 
 /// Finds the nearest of a palette's colours by trying them all, which is done once for each cell
 /// in use. The colours are stored axis by axis and ready weighted, so that the loop vectorises.
-class NearestColor {
+class CNearestColor {
  public:
-  explicit NearestColor(std::span<const ColorPoint> colors)
+  explicit CNearestColor(std::span<const ColorPoint> colors)
       : count_(static_cast<int>(colors.size())) {
     for (int index = 0; index < count_; ++index) {
       for (const ColorAxis axis : kColorAxes) axes_[axis][index] = Weighted(colors[index], axis);
@@ -83,7 +83,7 @@ class NearestColor {
         const auto step = static_cast<SHORT>(axes_[axis][index] - Weighted(color, axis));
         distance += step * step;
       }
-      best = std::min(best, distance << IndexedImage::kBitsPerPixel | index);
+      best = std::min(best, distance << CIndexedImage::kBitsPerPixel | index);
     }
     return static_cast<BYTE>(best);
   }
@@ -94,20 +94,20 @@ class NearestColor {
   }
 
   int count_;
-  std::array<std::array<SHORT, IndexedImage::kColorCount>, kColorAxes.size()> axes_;
+  std::array<std::array<SHORT, CIndexedImage::kColorCount>, kColorAxes.size()> axes_;
 };
 
 /// The palette index of each of the cells, by cell number.
 std::vector<BYTE> InverseColorMap(std::span<const CellCount> cells,
                                   std::span<const ColorPoint> colors) {
-  const NearestColor nearest(colors);
+  const CNearestColor nearest(colors);
   std::vector<BYTE> indices(kColorCellCount);
   for (const CellCount& count : cells) indices[count.cell] = nearest.Find(CellCenter(count.cell));
   return indices;
 }
 
-IndexedImage::Palette PaletteOf(std::span<const ColorPoint> colors) {
-  IndexedImage::Palette palette{};
+CIndexedImage::Palette PaletteOf(std::span<const ColorPoint> colors) {
+  CIndexedImage::Palette palette{};
   std::ranges::transform(colors, palette.begin(), [](const ColorPoint& color) {
     return RGB(color[kRedAxis], color[kGreenAxis], color[kBlueAxis]);
   });
@@ -116,12 +116,12 @@ IndexedImage::Palette PaletteOf(std::span<const ColorPoint> colors) {
 
 }  // namespace
 
-IndexedImage QuantizeToPalette(const Bitmap& picture) {
+CIndexedImage QuantizeToPalette(const Bitmap& picture) {
   std::vector<CellCount> cells = CountCells(picture);
-  const std::vector<ColorPoint> colors = MedianCut(cells, IndexedImage::kColorCount);
+  const std::vector<ColorPoint> colors = MedianCut(cells, CIndexedImage::kColorCount);
   const std::vector<BYTE> indices = InverseColorMap(cells, colors);
 
-  IndexedImage image(picture.width(), picture.height(), PaletteOf(colors));
+  CIndexedImage image(picture.width(), picture.height(), PaletteOf(colors));
   for (LONG y = 0; y < picture.height(); ++y) {
     BYTE* next = image.Row(y).data();
     ForEachRun(picture.Row(y), [&](ColorCell cell, std::size_t length) {

@@ -10,6 +10,6 @@ namespace orvane {
 ///
 /// Colours are taken as the centres of their cells (`ColorCell`), so even a picture of few colours
 /// shifts a little: white becomes 252, 254, 252.
-IndexedImage QuantizeToPalette(const Bitmap& picture);
+CIndexedImage QuantizeToPalette(const Bitmap& picture);
 
 }  // namespace orvane

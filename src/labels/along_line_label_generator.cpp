@@ -20,9 +20,9 @@ struct Footing {
 DPoint Between(DPoint from, DPoint to) { return {to.x - from.x, to.y - from.y}; }
 
 /// Finds the footing of a text on one piece of a line.
-class FootingFinder {
+class CFootingFinder {
  public:
-  FootingFinder(const MeasuredLine& piece, int width, int gap)
+  CFootingFinder(const CMeasuredLine& piece, int width, int gap)
       : piece_(piece), width_(width), half_(width / 2), gap_(gap), middle_(piece.Length() / 2) {}
 
   std::optional<Footing> Find(bool forced) const {
@@ -84,7 +84,7 @@ class FootingFinder {
     return {piece_.CentreOf(start, width_), {std::trunc(chord.x + 0.5), std::trunc(chord.y + 0.5)}};
   }
 
-  const MeasuredLine& piece_;
+  const CMeasuredLine& piece_;
   double width_;
   double half_;  ///< Of the width, in whole pixels.
   double gap_;
@@ -103,8 +103,8 @@ DPoint RightwardUnit(DPoint direction) {
 
 CLabelCandidates CAlongLineLabelGenerator::MakeCandidates(std::span<const POINT> line, SIZE size,
                                                           int gap, int lift, bool forced) {
-  return ForEachPiece(line, [&](const MeasuredLine& piece) -> std::optional<LabelCandidate> {
-    const std::optional<Footing> footing = FootingFinder(piece, size.cx, gap).Find(forced);
+  return ForEachPiece(line, [&](const CMeasuredLine& piece) -> std::optional<LabelCandidate> {
+    const std::optional<Footing> footing = CFootingFinder(piece, size.cx, gap).Find(forced);
     if (!footing) return std::nullopt;
     return TurnBox(footing->centre, footing->direction, size, lift);
   });

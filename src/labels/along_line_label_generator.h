@@ -11,9 +11,9 @@ namespace orvane {
 /// The text stands on the straight segment nearest to the piece's middle that is longer than the
 /// text. A winding piece has none; there the text follows the chord of the piece's middle stretch.
 /// It always reads from left to right, and reserves the upright box around its turned one.
-class CAlongLineLabelGenerator : public LinePieceGenerator {
+class CAlongLineLabelGenerator : public CLinePieceGenerator {
  public:
-  using LinePieceGenerator::LinePieceGenerator;
+  using CLinePieceGenerator::CLinePieceGenerator;
 
   /// `gap` is the distance kept from the ends of the segment, `lift` that between the line and the
   /// bottom of the text. A piece shorter than the text is labelled only when it is `forced`, and

@@ -15,17 +15,17 @@ namespace orvane {
 /// Finds the labels of a batch that may overlap a rectangle. The view is cut into columns and
 /// rows, and each knows the labels that reach into it: those near a rectangle are the ones that
 /// share both a column and a row with it.
-class LabelGrid {
+class CLabelGrid {
  public:
-  explicit LabelGrid(const RECT& view)
+  explicit CLabelGrid(const RECT& view)
       : columns_(view.left, Width(view)), rows_(view.top, Height(view)) {}
 
   void Insert(std::size_t label, const RECT& rect) {
-    for (LabelSet& column : columns_.Between(rect.left, rect.right)) column.Insert(label);
-    for (LabelSet& row : rows_.Between(rect.top, rect.bottom)) row.Insert(label);
+    for (CLabelSet& column : columns_.Between(rect.left, rect.right)) column.Insert(label);
+    for (CLabelSet& row : rows_.Between(rect.top, rect.bottom)) row.Insert(label);
   }
 
-  LabelSet Near(const RECT& rect) {
+  CLabelSet Near(const RECT& rect) {
     return Union(columns_.Between(rect.left, rect.right)) &
            Union(rows_.Between(rect.top, rect.bottom));
   }
@@ -42,7 +42,7 @@ class LabelGrid {
     Bands(LONG origin, std::int64_t extent)
         : origin_(origin), width_(std::max<std::int64_t>(extent, 0) / kCount + 1) {}
 
-    std::span<LabelSet> Between(LONG from, LONG to) {
+    std::span<CLabelSet> Between(LONG from, LONG to) {
       return {&bands_[IndexOf(from)], &bands_[IndexOf(std::max(from, to))] + 1};
     }
 
@@ -57,11 +57,11 @@ class LabelGrid {
 
     std::int64_t origin_;
     std::int64_t width_;
-    std::array<LabelSet, kCount> bands_;
+    std::array<CLabelSet, kCount> bands_;
   };
 
-  static LabelSet Union(std::span<const LabelSet> sets) {
-    return std::accumulate(sets.begin(), sets.end(), LabelSet{}, std::bit_or{});
+  static CLabelSet Union(std::span<const CLabelSet> sets) {
+    return std::accumulate(sets.begin(), sets.end(), CLabelSet{}, std::bit_or{});
   }
 
   Bands columns_;

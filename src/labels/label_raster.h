@@ -49,7 +49,7 @@ class CLabelRaster {
   std::vector<Edge> edges_;
   std::vector<Edge> active_edges_;
   std::vector<LONG> crossings_;
-  RoomFinder room_finder_;
+  CRoomFinder room_finder_;
 };
 
 }  // namespace orvane

@@ -25,7 +25,7 @@ namespace orvane {
 /// to be placed are kept in a set, so no step scans the whole batch.
 class CLabelResolver {
  public:
-  static constexpr int kMaxLabels = LabelSet::kCapacity;
+  static constexpr int kMaxLabels = CLabelSet::kCapacity;
 
   /// Candidates must lie inside `view`; obstacles need not.
   explicit CLabelResolver(const RECT& view) : obstacles_(view), grid_(view) {}
@@ -50,7 +50,7 @@ class CLabelResolver {
     CLabelCandidates candidates;
     /// For each candidate the number of its rivals, or `kWithdrawn`.
     std::array<int, CLabelCandidates::kCapacity> rivals{};
-    LabelSet neighbours;
+    CLabelSet neighbours;
     std::optional<std::size_t> chosen;
 
     /// The first of the candidates that have the fewest rivals.
@@ -73,12 +73,12 @@ class CLabelResolver {
   void Place(std::size_t label);
   void Withdraw(Slot slot);
 
-  ObstacleGrid obstacles_;
-  LabelGrid grid_;
+  CObstacleGrid obstacles_;
+  CLabelGrid grid_;
   int max_labels_ = kMaxLabels;
   std::vector<Label> labels_;
-  LabelSet waiting_;    ///< The labels that still have a candidate.
-  LabelSet unopposed_;  ///< Those of them that have one without rivals.
+  CLabelSet waiting_;    ///< The labels that still have a candidate.
+  CLabelSet unopposed_;  ///< Those of them that have one without rivals.
 };
 
 }  // namespace orvane

@@ -9,7 +9,7 @@
 namespace orvane {
 
 /// Some of the labels of one batch, by their positions in it.
-class LabelSet {
+class CLabelSet {
  public:
   static constexpr std::size_t kCapacity = 256;
 
@@ -32,12 +32,12 @@ class LabelSet {
     }
   }
 
-  friend LabelSet operator|(LabelSet a, const LabelSet& b) {
+  friend CLabelSet operator|(CLabelSet a, const CLabelSet& b) {
     for (std::size_t i = 0; i < a.words_.size(); ++i) a.words_[i] |= b.words_[i];
     return a;
   }
 
-  friend LabelSet operator&(LabelSet a, const LabelSet& b) {
+  friend CLabelSet operator&(CLabelSet a, const CLabelSet& b) {
     for (std::size_t i = 0; i < a.words_.size(); ++i) a.words_[i] &= b.words_[i];
     return a;
   }

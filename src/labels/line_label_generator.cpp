@@ -3,7 +3,7 @@
 namespace orvane {
 namespace {
 
-DPoint MiddleOf(const MeasuredLine& piece) {
+DPoint MiddleOf(const CMeasuredLine& piece) {
   const double half = piece.Length() / 2;
   const std::size_t segment = piece.SegmentAt(half);
   const double share = (half - piece.DistanceTo(segment)) / piece.SegmentLength(segment);
@@ -15,7 +15,7 @@ DPoint MiddleOf(const MeasuredLine& piece) {
 
 CLabelCandidates CLineLabelGenerator::MakeCandidates(std::span<const POINT> line, SIZE size,
                                                      bool forced) {
-  return ForEachPiece(line, [&](const MeasuredLine& piece) -> std::optional<LabelCandidate> {
+  return ForEachPiece(line, [&](const CMeasuredLine& piece) -> std::optional<LabelCandidate> {
     if (piece.Length() <= size.cx && !forced) return std::nullopt;
     const DPoint middle = MiddleOf(piece);
     const POINT anchor{ToPixel(middle.x - size.cx * 0.5), ToPixel(middle.y - size.cy * 0.5)};

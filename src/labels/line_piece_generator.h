@@ -11,15 +11,15 @@ namespace orvane {
 
 /// What the generators of line labels share: they cut a line at the borders of the view and
 /// propose at most one place for each visible piece. The buffers are reused from line to line.
-class LinePieceGenerator {
+class CLinePieceGenerator {
  public:
   /// `clip` includes all four of its borders.
-  explicit LinePieceGenerator(const RECT& clip) : clipper_(clip) {}
+  explicit CLinePieceGenerator(const RECT& clip) : clipper_(clip) {}
 
   void SetMargin(int margin) { margin_ = margin; }
 
  protected:
-  /// Gathers what `propose(const MeasuredLine&)` answers for each visible piece that has a length.
+  /// Gathers what `propose(const CMeasuredLine&)` answers for each visible piece that has a length.
   template <class Propose>
   CLabelCandidates ForEachPiece(std::span<const POINT> line, Propose propose) {
     CLabelCandidates candidates;
@@ -43,7 +43,7 @@ class LinePieceGenerator {
 
  private:
   CLabelClipper clipper_;
-  MeasuredLine piece_;
+  CMeasuredLine piece_;
   int margin_ = 0;
 };
 

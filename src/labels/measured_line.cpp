@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-void MeasuredLine::Measure(std::span<const POINT> points) {
+void CMeasuredLine::Measure(std::span<const POINT> points) {
   points_ = points;
   distances_.resize(points.size());
   distances_[0] = 0;
@@ -15,12 +15,12 @@ void MeasuredLine::Measure(std::span<const POINT> points) {
   }
 }
 
-std::size_t MeasuredLine::SegmentAt(double distance) const {
+std::size_t CMeasuredLine::SegmentAt(double distance) const {
   const auto second = distances_.begin() + 1;
   return std::upper_bound(second, distances_.end() - 1, distance) - second;
 }
 
-DPoint MeasuredLine::PointAt(double distance) const {
+DPoint CMeasuredLine::PointAt(double distance) const {
   const std::size_t segment = SegmentAt(distance);
   const DPoint from = Vertex(segment), to = Vertex(segment + 1);
   if (distance <= DistanceTo(segment)) return from;
@@ -30,7 +30,7 @@ DPoint MeasuredLine::PointAt(double distance) const {
   return {to.x - (to.x - from.x) * rest / length, to.y - (to.y - from.y) * rest / length};
 }
 
-DPoint MeasuredLine::CentreOf(double start, double length) const {
+DPoint CMeasuredLine::CentreOf(double start, double length) const {
   DPoint sum{0, 0};
   DPoint position = PointAt(start);
   double reached = start;

@@ -11,7 +11,7 @@ namespace orvane {
 
 /// A line of pixels with the distance along it of each of its points. Segment k runs from point k
 /// to point k + 1.
-class MeasuredLine {
+class CMeasuredLine {
  public:
   /// `points`, two or more, must outlive their use here.
   void Measure(std::span<const POINT> points);

@@ -15,7 +15,7 @@ constexpr std::uint64_t BitRange(std::int64_t first, std::int64_t last) {
 }  // namespace
 
 template <class Visit>
-bool ObstacleGrid::AllWords(const RECT& rect, Visit visit) const {
+bool CObstacleGrid::AllWords(const RECT& rect, Visit visit) const {
   const RECT visible = IntersectRect(rect, view_);
   if (IsRectEmpty(visible)) return true;
   const std::int64_t left = std::int64_t{visible.left} - view_.left;
@@ -34,7 +34,7 @@ bool ObstacleGrid::AllWords(const RECT& rect, Visit visit) const {
   return true;
 }
 
-void ObstacleGrid::Add(const RECT& obstacle) {
+void CObstacleGrid::Add(const RECT& obstacle) {
   if (IsRectEmpty(view_)) return;
   words_.resize((Width(view_) + kStripWidth - 1) / kStripWidth * Height(view_));
   AllWords(obstacle, [this](std::int64_t word, std::uint64_t mask) {
@@ -43,7 +43,7 @@ void ObstacleGrid::Add(const RECT& obstacle) {
   });
 }
 
-bool ObstacleGrid::IsFree(const RECT& rect) const {
+bool CObstacleGrid::IsFree(const RECT& rect) const {
   return words_.empty() || AllWords(rect, [this](std::int64_t word, std::uint64_t mask) {
            return (words_[word] & mask) == 0;
          });

@@ -10,9 +10,9 @@ namespace orvane {
 /// The pixels of the view that labels must keep off, one bit to each. A rectangle is added or
 /// tested with a word or two for each of its rows, however many obstacles there are, and whatever
 /// lies outside the view is ignored.
-class ObstacleGrid {
+class CObstacleGrid {
  public:
-  explicit ObstacleGrid(const RECT& view) : view_(view) {}
+  explicit CObstacleGrid(const RECT& view) : view_(view) {}
 
   void Add(const RECT& obstacle);
   bool IsFree(const RECT& rect) const;

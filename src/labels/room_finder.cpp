@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-void RoomFinder::Begin(std::int64_t box_width, std::int64_t box_height) {
+void CRoomFinder::Begin(std::int64_t box_width, std::int64_t box_height) {
   box_width_ = box_width;
   box_height_ = box_height;
   row_ = 0;
@@ -14,7 +14,7 @@ void RoomFinder::Begin(std::int64_t box_width, std::int64_t box_height) {
   best_.reset();
 }
 
-void RoomFinder::AddRow(std::span<const LONG> crossings) {
+void CRoomFinder::AddRow(std::span<const LONG> crossings) {
   row_spans_.clear();
   for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
     const Span span{crossings[i], crossings[i + 1]};
@@ -33,13 +33,13 @@ void RoomFinder::AddRow(std::span<const LONG> crossings) {
   ++row_;
 }
 
-std::optional<RECT> RoomFinder::Finish() {
+std::optional<RECT> CRoomFinder::Finish() {
   for (const Run& run : open_.runs) Score(run);
   return best_;
 }
 
 /// Leaves in `common_` what `spans` share with the current row.
-void RoomFinder::IntersectWithRow(std::span<const Span> spans) {
+void CRoomFinder::IntersectWithRow(std::span<const Span> spans) {
   common_.clear();
   auto a = spans.begin();
   auto b = row_spans_.begin();
@@ -55,14 +55,14 @@ void RoomFinder::IntersectWithRow(std::span<const Span> spans) {
 }
 
 /// Carries a run into the next row, unless it is empty or an older run holds the same spans.
-void RoomFinder::Continue(LONG top, std::span<const Span> spans) {
+void CRoomFinder::Continue(LONG top, std::span<const Span> spans) {
   if (spans.empty()) return;
   if (!next_.runs.empty() && std::ranges::equal(spans, next_.SpansOf(next_.runs.back()))) return;
   next_.runs.push_back({top, next_.spans.size(), spans.size()});
   for (const Span span : spans) next_.spans.push_back(span);
 }
 
-void RoomFinder::Score(const Run& run) {
+void CRoomFinder::Score(const Run& run) {
   const Span widest = std::ranges::max(open_.SpansOf(run), {}, &Span::Width);
   const std::int64_t score = (widest.Width() - box_width_) * (row_ - run.top - box_height_);
   if (score <= best_score_) return;

@@ -17,7 +17,7 @@ namespace orvane {
 /// narrows the runs, and a run is scored just before it loses anything. Spans too narrow for the
 /// box are dropped at once, and so is a run that an older one has become equal to, so that few
 /// runs are ever open.
-class RoomFinder {
+class CRoomFinder {
  public:
   void Begin(std::int64_t box_width, std::int64_t box_height);
 

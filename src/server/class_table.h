@@ -11,7 +11,7 @@ namespace orvane {
 
 /// The descriptions and the factories of a list of `CServerObject` classes.
 template <class... Classes>
-class ClassTable {
+class CClassTable {
  public:
   static constexpr std::array kInfos{&Classes::kClass...};
 

@@ -9,7 +9,7 @@ namespace orvane {
 /// The base of an internal object that is shared through `ComPtr`; create it with `MakeRef`.
 /// It serves one thread at a time, so its count is plain. It answers no interface.
 template <class Interface = IUnknown>
-class RefCounted : public Interface {
+class CRefCounted : public Interface {
  public:
   HRESULT QueryInterface(const IID&, void**) final { return E_ABORT; }
   ULONG AddRef() final { return ++references_; }
@@ -25,10 +25,10 @@ class RefCounted : public Interface {
   bool IsShared() const { return references_ > 1; }
 
  protected:
-  RefCounted() = default;
-  RefCounted(const RefCounted&) {}  // A copy has no holders yet.
-  RefCounted& operator=(const RefCounted&) { return *this; }
-  virtual ~RefCounted() = default;
+  CRefCounted() = default;
+  CRefCounted(const CRefCounted&) {}  // A copy has no holders yet.
+  CRefCounted& operator=(const CRefCounted&) { return *this; }
+  virtual ~CRefCounted() = default;
 
  private:
   ULONG references_ = 0;

@@ -26,7 +26,7 @@ DPoint ThroughProj(const std::string& from, const std::string& steps, const std:
   return {proj_todeg(result.lam), proj_todeg(result.phi)};
 }
 
-CoordTransform Between(LONG source, LONG target) {
+CCoordTransform Between(LONG source, LONG target) {
   return PrepareTransform(System(source).get(), System(target).get()).value();
 }
 
@@ -103,7 +103,7 @@ TEST(Transform, NoneIsPreparedWhereCoordinatesStayAsTheyAre) {
 }
 
 TEST(Transform, APointFailsOutsideTheDomainButPassesAtInfinity) {
-  const CoordTransform transform = Between(kWgs84, kMercator);
+  const CCoordTransform transform = Between(kWgs84, kMercator);
   for (const DPoint point : {DPoint{0, 90}, {0, -90}, {0, 91}, {NAN, 0}, {0, -HUGE_VAL}}) {
     EXPECT_FALSE(transform.Transform(point)) << point.x << ' ' << point.y;
   }
@@ -126,12 +126,12 @@ TEST(Transform, AnExtentIsSampledInsideWhenAnEdgeFails) {
 
 TEST(Transform, AnExtentAroundAPoleReachesIt) {
   constexpr LONG kNorthPoleAzimuthal = 102017;
-  const CoordTransform transform = Between(kNorthPoleAzimuthal, kWgs84);
+  const CCoordTransform transform = Between(kNorthPoleAzimuthal, kWgs84);
   EXPECT_NEAR(transform.TransformExtent({-2e6, 3e6, 3e6, -2e6}).value().top, 90, 0.5);
 }
 
 TEST(Transform, DegenerateExtentsTakeFewSamplesOrNone) {
-  const CoordTransform transform = Between(kWgs84, kMercator);
+  const CCoordTransform transform = Between(kWgs84, kMercator);
   const double next = std::nextafter(10.0, 11.0);
   EXPECT_TRUE(transform.TransformExtent({10, next, next, 10})) << "steps too small to move";
   EXPECT_TRUE(transform.TransformExtent({10, 20, 10, 10}));
@@ -181,7 +181,7 @@ TEST(Transform, AbsurdDefinitionsEndAndPrintNothing) {
 
 TEST(Transform, ThreadsWithTheirOwnSystemsDoNotDisturbEachOther) {
   const auto count_successes = [](DPoint point) {
-    const CoordTransform transform = Between(4275, kUtm31);
+    const CCoordTransform transform = Between(4275, kUtm31);
     int count = 0;
     for (int i = 0; i < 2000; ++i) count += transform.Transform(point).has_value();
     return count;

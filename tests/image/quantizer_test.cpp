@@ -18,7 +18,7 @@ namespace orvane::test {
 namespace {
 
 /// libjpeg has the same method, though only for the pictures that it decodes.
-IndexedImage QuantizeWithLibjpeg(std::span<const BYTE> bytes) {
+CIndexedImage QuantizeWithLibjpeg(std::span<const BYTE> bytes) {
   jpeg_error_mgr errors;
   jpeg_decompress_struct jpeg{.err = jpeg_std_error(&errors)};
   jpeg_create_decompress(&jpeg);
@@ -30,11 +30,11 @@ IndexedImage QuantizeWithLibjpeg(std::span<const BYTE> bytes) {
   jpeg.dither_mode = JDITHER_NONE;
   jpeg_start_decompress(&jpeg);
 
-  IndexedImage::Palette palette{};
+  CIndexedImage::Palette palette{};
   for (int i = 0; i < jpeg.actual_number_of_colors; ++i) {
     palette[i] = RGB(jpeg.colormap[2][i], jpeg.colormap[1][i], jpeg.colormap[0][i]);
   }
-  IndexedImage image(jpeg.output_width, jpeg.output_height, palette);
+  CIndexedImage image(jpeg.output_width, jpeg.output_height, palette);
   for (LONG y = 0; y < image.height(); ++y) {
     JSAMPROW row = image.Row(y).data();
     jpeg_read_scanlines(&jpeg, &row, 1);
@@ -45,11 +45,11 @@ IndexedImage QuantizeWithLibjpeg(std::span<const BYTE> bytes) {
 
 TEST(Quantizer, FewColoursBecomeTheCentresOfTheirCells) {
   const COLORREF colors[]{kWhite, kBlack, RGB(250, 252, 248), kRed};
-  const IndexedImage image =
+  const CIndexedImage image =
       QuantizeToPalette(Paint(4, 1, [&](LONG x, LONG) { return colors[x]; }));
   // Green is the longest axis and parts white from the rest; then red parts those.
   EXPECT_EQ(image.palette(),
-            (IndexedImage::Palette{RGB(4, 2, 4), RGB(252, 254, 252), RGB(252, 2, 4)}));
+            (CIndexedImage::Palette{RGB(4, 2, 4), RGB(252, 254, 252), RGB(252, 2, 4)}));
   EXPECT_TRUE(std::ranges::equal(image.Row(0), std::array{1, 0, 1, 2}));
 }
 
@@ -58,7 +58,7 @@ TEST(Quantizer, ARunEndsWhereAnyOnePrimaryChanges) {
   for (const COLORREF odd : {kRed, kGreen, kBlue}) {
     const Bitmap picture =
         Paint(kWidth, kWidth, [&](LONG x, LONG y) { return x == y ? odd : kBlack; });
-    const IndexedImage image = QuantizeToPalette(picture);
+    const CIndexedImage image = QuantizeToPalette(picture);
     for (LONG y = 0; y < kWidth; ++y) {
       for (LONG x = 0; x < kWidth; ++x) ASSERT_EQ(image.Row(y)[x], x == y) << x << ", " << y;
     }
@@ -67,7 +67,7 @@ TEST(Quantizer, ARunEndsWhereAnyOnePrimaryChanges) {
 
 TEST(Quantizer, ACellWeighsNoMoreThan65535Pixels) {
   // 256 colours far apart, and one next to black that has to share its entry.
-  const IndexedImage image = QuantizeToPalette(Paint(1000, 231, [](LONG x, LONG y) {
+  const CIndexedImage image = QuantizeToPalette(Paint(1000, 231, [](LONG x, LONG y) {
     if (y == 0) return RGB(x & 0xE0, x << 3 & 0xE0, x << 6 & 0xC0);
     return y <= 30 ? RGB(0, 0, 8) : kBlack;
   }));
@@ -86,8 +86,8 @@ TEST(Quantizer, ChoosesThePaletteAndIndicesThatLibjpegDoes) {
     SCOPED_TRACE(picture.width());
     CMemOutputStream jpeg;
     ASSERT_TRUE(WriteJpegStream(picture, jpeg, 95, 0));
-    const IndexedImage expected = QuantizeWithLibjpeg(jpeg.bytes());
-    const IndexedImage actual = QuantizeToPalette(DecodeImage(BytesOf(jpeg)));
+    const CIndexedImage expected = QuantizeWithLibjpeg(jpeg.bytes());
+    const CIndexedImage actual = QuantizeToPalette(DecodeImage(BytesOf(jpeg)));
     EXPECT_EQ(actual.palette(), expected.palette());
     for (LONG y = 0; y < picture.height(); ++y) {
       ASSERT_TRUE(std::ranges::equal(actual.Row(y), expected.Row(y))) << "row " << y;

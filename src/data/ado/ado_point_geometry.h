@@ -6,7 +6,7 @@
 namespace orvane {
 
 /// The location of a row that has coordinate fields.
-class CAdoPointGeometry final : public RefCounted<CGeometryBase> {
+class CAdoPointGeometry final : public CRefCounted<CGeometryBase> {
  public:
   CAdoPointGeometry() = default;
   CAdoPointGeometry(const CAdoPointGeometry&) = delete;

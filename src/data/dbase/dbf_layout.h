@@ -9,7 +9,7 @@
 namespace orvane {
 
 /// What the header of a dBASE file says of its records. The table and its records share it.
-struct DbfLayout final : RefCounted<> {
+struct DbfLayout final : CRefCounted<> {
   /// Reads it from the start of the file. Throws `CArchiveException` for a malformed header.
   explicit DbfLayout(CBufferedFile& file);
 

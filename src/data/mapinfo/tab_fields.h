@@ -10,7 +10,7 @@
 namespace orvane {
 
 /// The fields of a MapInfo table, shared with its records, which may outlive it.
-class CTabFields final : public RefCounted<> {
+class CTabFields final : public CRefCounted<> {
  public:
   CTabFields(OGRFeatureDefnH definition, bool texts_in_utf8);
 

@@ -25,7 +25,7 @@ TailRoot FindTailRoot(const RECT& box, bool at_left) {
 
 }  // namespace
 
-Balloon::Balloon(POINT anchor, SIZE text, POINT indent, SIZE canvas, std::optional<POINT> placed)
+CBalloon::CBalloon(POINT anchor, SIZE text, POINT indent, SIZE canvas, std::optional<POINT> placed)
     : anchor_(anchor) {
   const std::int64_t width = std::int64_t{text.cx} + kPadding.left + kPadding.right;
   const std::int64_t height = std::int64_t{text.cy} + kPadding.top + kPadding.bottom;
@@ -44,13 +44,13 @@ Balloon::Balloon(POINT anchor, SIZE text, POINT indent, SIZE canvas, std::option
   box_ = {Saturate(left), Saturate(top), Saturate(left + width), Saturate(top + height)};
 }
 
-RECT Balloon::TextRect() const {
+RECT CBalloon::TextRect() const {
   const POINT first = OffsetPoint({box_.left, box_.top}, kPadding.left, kPadding.top);
   const POINT last = OffsetPoint({box_.right, box_.bottom}, -kPadding.right, -kPadding.bottom);
   return {first.x, first.y, last.x, last.y};
 }
 
-std::array<POINT, 7> Balloon::Outline() const {
+std::array<POINT, 7> CBalloon::Outline() const {
   const auto [left, top, right, bottom] = box_;
   const std::int64_t middle = left + Width(box_) / 2;
   if (anchor_.y <= top) {

@@ -81,13 +81,13 @@ class CCalloutPainter final : private CLabelLayerInfo {
   void DrawCallout(const VisibleCallout& callout, std::optional<POINT> place) const {
     CalloutRecord& record = callout.record;
     const SIZE canvas{Saturate(Width(params_.device_rect)), Saturate(Height(params_.device_rect))};
-    const Balloon balloon(callout.anchor, callout.text_size, record.indent, canvas, place);
+    const CBalloon balloon(callout.anchor, callout.text_size, record.indent, canvas, place);
     const SelectedObject pen(target_.dc, Pen{PS_SOLID, 1, record.line_color});
     const SelectedObject brush(target_.dc, CreateSolidBrush(record.back_color));
     Polygon(target_.dc, balloon.Outline());
 
     record.screen_rect = balloon.TextRect();
-    const ActiveFont font(target_, record.font.get());
+    const CActiveFont font(target_, record.font.get());
     record.font->DrawTextAligned(target_, record.text, record.screen_rect, record.alignment);
   }
 

@@ -9,14 +9,14 @@ namespace orvane {
 
 /// Keeps at most one drawer or font begun on a target, and ends it with the scope.
 template <class Tool, auto kBegin, auto kEnd>
-class [[nodiscard]] ActiveTool {
+class [[nodiscard]] CActiveTool {
  public:
-  explicit ActiveTool(const CDrawTarget& target, Tool* tool = nullptr) : target_(target) {
+  explicit CActiveTool(const CDrawTarget& target, Tool* tool = nullptr) : target_(target) {
     Switch(tool);
   }
-  ActiveTool(const ActiveTool&) = delete;
-  ActiveTool& operator=(const ActiveTool&) = delete;
-  ~ActiveTool() { Switch(nullptr); }
+  CActiveTool(const CActiveTool&) = delete;
+  CActiveTool& operator=(const CActiveTool&) = delete;
+  ~CActiveTool() { Switch(nullptr); }
 
   /// Does nothing when `tool` is the active one already. Null leaves none active.
   void Switch(Tool* tool) {

@@ -26,7 +26,7 @@ void CDrawList::Draw(const CDrawTarget& target) const {
 }
 
 void CDrawList::DrawRun(const CDrawTarget& target, const Run& run) const {
-  const ActiveDrawer active(target, run.drawer.get());
+  const CActiveDrawer active(target, run.drawer.get());
   std::span<const LONG> sizes_left = std::span(part_sizes_).subspan(run.first_part);
   std::span<const POINT> points_left = std::span(points_).subspan(run.first_point);
   for (const Item& item : std::span(items_).subspan(run.first_item, run.item_count)) {

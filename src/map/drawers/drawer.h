@@ -12,9 +12,9 @@ namespace orvane {
 /// Paints shapes, given in pixels, in the style of one symbol. Any coordinates and sizes are safe.
 ///
 /// Drawing calls stand between `BeginDraw` and `EndDraw`, which allocate nothing and cannot fail;
-/// `ActiveDrawer` pairs them. A shape that a drawer has no style for is drawn plainly, with the
+/// `CActiveDrawer` pairs them. A shape that a drawer has no style for is drawn plainly, with the
 /// pen and brush that the context holds.
-class CDrawer : public RefCounted<> {
+class CDrawer : public CRefCounted<> {
  public:
   /// The box of a point symbol; `cx` is the width of a line or an outline.
   virtual SIZE GetSize() const { return size_; }
@@ -57,6 +57,6 @@ class CDrawer : public RefCounted<> {
   SIZE size_;
 };
 
-using ActiveDrawer = ActiveTool<CDrawer, &CDrawer::BeginDraw, &CDrawer::EndDraw>;
+using CActiveDrawer = CActiveTool<CDrawer, &CDrawer::BeginDraw, &CDrawer::EndDraw>;
 
 }  // namespace orvane

@@ -14,9 +14,9 @@ bool Touches(const RECT& a, const RECT& b) {
 }
 
 /// Draws the items that share one kind of units.
-class ItemPainter {
+class CItemPainter {
  public:
-  ItemPainter(const CDrawParams& params, DrawingUnits units)
+  CItemPainter(const CDrawParams& params, DrawingUnits units)
       : params_(params),
         in_pixels_(units == mcPixels),
         target_{params.dc},
@@ -38,13 +38,13 @@ class ItemPainter {
   }
 
   void Draw(const CDrawingItem::Shape& shape, const IGeometry& geometry) {
-    const ActiveDrawer active(target_, shape.drawer.get());
+    const CActiveDrawer active(target_, shape.drawer.get());
     deferred_.Add(shapes_.DrawShape(geometry, active.get(), true), *shape.drawer);
   }
 
   void Draw(const CDrawingItem::Text& text, const IGeometry& place) const {
     if (!place.Extent().IsFinite()) return;
-    const ActiveFont active(target_, text.font.get());
+    const CActiveFont active(target_, text.font.get());
     text.font->DrawText(target_, transform_.ToDevice(place.Extent().Center()), text.text);
   }
 
@@ -76,7 +76,7 @@ class ItemPainter {
 }  // namespace
 
 void DrawUserDrawings(const CDrawParams& params, const CDrawingList& drawings, DrawingUnits units) {
-  ItemPainter painter(params, units);
+  CItemPainter painter(params, units);
   for (const CDrawingItem& item : drawings.items()) {
     if (item.units == units) painter.Draw(item);
   }

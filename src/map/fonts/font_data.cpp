@@ -47,7 +47,7 @@ SIZE CFontData::MeasureText(const CDrawTarget& target, std::string_view text) co
 }
 
 SIZE CFontData::Measure(const CDrawTarget& target, std::string_view text) {
-  const ActiveFont active(target, this);
+  const CActiveFont active(target, this);
   return MeasureText(target, text);
 }
 

@@ -21,9 +21,9 @@ struct FontSettings {
 /// Measures and draws text, in the ANSI code page. It is shared with the `Font` that it came from,
 /// so a script's changes reach every holder.
 ///
-/// Measuring and drawing stand between `SelectInto` and `Deselect`, which cannot fail; `ActiveFont`
-/// pairs them.
-class CFontData final : public RefCounted<> {
+/// Measuring and drawing stand between `SelectInto` and `Deselect`, which cannot fail;
+/// `CActiveFont` pairs them.
+class CFontData final : public CRefCounted<> {
  public:
   FontSettings& settings() { return settings_; }
   const FontSettings& settings() const { return settings_; }
@@ -62,6 +62,6 @@ class CFontData final : public RefCounted<> {
   BackgroundMode previous_mode_ = TRANSPARENT;
 };
 
-using ActiveFont = ActiveTool<CFontData, &CFontData::SelectInto, &CFontData::Deselect>;
+using CActiveFont = CActiveTool<CFontData, &CFontData::SelectInto, &CFontData::Deselect>;
 
 }  // namespace orvane

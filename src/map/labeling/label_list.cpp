@@ -9,9 +9,9 @@ namespace {
 
 /// Keeps one font selected at one angle. A font is upright again as soon as it is selected, since
 /// it is shared with other users.
-class TurnedFont {
+class CTurnedFont {
  public:
-  explicit TurnedFont(const CDrawTarget& target) : active_(target) {}
+  explicit CTurnedFont(const CDrawTarget& target) : active_(target) {}
 
   void Switch(CFontData& font, int angle) {
     if (active_.get() == &font && angle_ == angle) return;
@@ -23,7 +23,7 @@ class TurnedFont {
   }
 
  private:
-  ActiveFont active_;
+  CActiveFont active_;
   int angle_ = 0;
 };
 
@@ -32,7 +32,7 @@ void DrawShield(const CDrawTarget& target, const LabelRecord& label) {
   CDrawer& shield = *label.shield;
   const ScopeExit restore_size([&shield, size = shield.GetSize()] { shield.SetSize(size); });
   shield.SetSize(label.size);
-  const ActiveDrawer active(target, &shield);
+  const CActiveDrawer active(target, &shield);
   shield.DrawPoint(target, OffsetPoint(label.place.anchor, label.size.cx / 2, label.size.cy / 2));
 }
 
@@ -59,7 +59,7 @@ void DrawTurnedCaption(const CDrawTarget& target, const LabelRecord& label) {
 }  // namespace
 
 void CLabelList::Draw(const CDrawTarget& target) const {
-  TurnedFont font(target);
+  CTurnedFont font(target);
   for (const LabelRecord& label : records_) {
     font.Switch(*label.font, label.place.angle);
     if (label.shield) DrawShield(target, label);

@@ -39,14 +39,14 @@ class CFeaturePainter {
   const DRect search_rect_;
   const bool draw_features_;
   const bool style_varies_;
-  const std::optional<CoordTransform> to_map_;
+  const std::optional<CCoordTransform> to_map_;
 
   const CDrawTarget target_;
   CShapePainter painter_;
   CDrawList later_passes_;
   CRecordStyle style_;
-  ActiveDrawer drawer_{target_};
-  ActiveFont font_{target_};
+  CActiveDrawer drawer_{target_};
+  CActiveFont font_{target_};
 
   std::string text_;
   std::vector<DPoint> part_;

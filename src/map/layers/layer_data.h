@@ -21,7 +21,7 @@ inline constexpr IID IID_ILayerData = Guid("{5748C621-5670-11D4-A1CF-ECCEDEDD490
 /// give a meaning to do nothing here, and answer false, 0 or null.
 ///
 /// One drawing of a map calls `Draw` once or twice, perhaps `DrawLabels`, and always `EndDraw`.
-class CLayerData : public RefCounted<> {
+class CLayerData : public CRefCounted<> {
  public:
   static constexpr IID kIid = IID_ILayerData;
 

@@ -8,7 +8,7 @@
 namespace orvane {
 
 /// What a layer holds instead of its map, which it may outlive.
-class CMapSite final : public RefCounted<> {
+class CMapSite final : public CRefCounted<> {
  public:
   explicit CMapSite(std::function<void()> zoom_full) : zoom_full_(std::move(zoom_full)) {}
 

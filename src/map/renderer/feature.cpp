@@ -9,7 +9,7 @@ std::optional<std::u16string_view> CFeature::TextValue() const {
   return BstrView(value_.bstrVal);
 }
 
-bool CFeature::Matches(RecordValue& subject) {
+bool CFeature::Matches(CRecordValue& subject) {
   if (use_expression_ && PrepareExpression(subject.record().GetFieldInfo())) {
     return prepared_->Accepts(subject.record());
   }

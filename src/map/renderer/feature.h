@@ -30,7 +30,7 @@ class CFeature final : public CServerObject<kFeatureClass, IFeature> {
   std::optional<std::u16string_view> TextValue() const;
 
   /// By its expression; by its value when it has none, or one that does not parse.
-  bool Matches(RecordValue& subject);
+  bool Matches(CRecordValue& subject);
 
   /// Lets an expression that did not parse try again, as the fields may have changed.
   void ForgetFailure() { parse_failed_ = false; }

@@ -49,7 +49,7 @@ class CFeatureRenderer final : public CServerObject<kFeatureRendererClass, IFeat
   std::optional<int> field_index_;
   std::unordered_map<std::u16string, ComPtr<CFeature>> value_map_;
   bool all_mapped_ = false;
-  RecordValue subject_;
+  CRecordValue subject_;
 };
 
 }  // namespace orvane

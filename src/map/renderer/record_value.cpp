@@ -36,14 +36,14 @@ bool SameValue(const VARIANT& a, const VARIANT& b) {
 
 }  // namespace
 
-void RecordValue::Reset(CRecord& record, std::optional<int> field) {
+void CRecordValue::Reset(CRecord& record, std::optional<int> field) {
   record_ = &record;
   field_ = field;
   value_.reset();
   has_text_ = false;
 }
 
-const std::u16string* RecordValue::Text() {
+const std::u16string* CRecordValue::Text() {
   if (!has_text_ && field_ && record_->GetFieldAsString(*field_, stored_text_)) {
     AnsiToWide(stored_text_, text_);
     has_text_ = true;
@@ -51,7 +51,7 @@ const std::u16string* RecordValue::Text() {
   return has_text_ ? &text_ : nullptr;
 }
 
-bool RecordValue::Equals(const VARIANT& wanted) {
+bool CRecordValue::Equals(const VARIANT& wanted) {
   if (!field_) return false;
   if (wanted.vt == VT_BSTR && record_->IsPlainText(*field_)) {
     const std::u16string* text = Text();

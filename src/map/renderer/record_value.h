@@ -9,7 +9,7 @@ namespace orvane {
 
 /// A record, and the value of a renderer's field in it, which is read once however many features
 /// ask for it. One object serves record after record, and keeps the storage of its texts.
-class RecordValue {
+class CRecordValue {
  public:
   /// The record must outlive the calls that follow.
   void Reset(CRecord& record, std::optional<int> field);

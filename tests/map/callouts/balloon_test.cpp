@@ -7,8 +7,8 @@ namespace {
 
 constexpr SIZE kText{12, 16};
 
-Balloon MakeBalloon(POINT anchor, std::optional<POINT> placed = {}, SIZE canvas = {200, 200}) {
-  return Balloon(anchor, kText, {4, 12}, canvas, placed);
+CBalloon MakeBalloon(POINT anchor, std::optional<POINT> placed = {}, SIZE canvas = {200, 200}) {
+  return CBalloon(anchor, kText, {4, 12}, canvas, placed);
 }
 
 TEST(Balloon, StandsAboveAndRightOfItsAnchorWhereThereIsRoom) {

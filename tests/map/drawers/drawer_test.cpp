@@ -23,7 +23,7 @@ Sketch Paint(SIZE canvas, ComPtr<CDrawer> drawer, auto draw) {
   for (const DrawPass pass : {DrawPass::kMain, DrawPass::kInner, DrawPass::kCenter}) {
     if (pass > drawer->GetDrawLevel()) break;
     const CDrawTarget target{surface.handle(), pass};
-    const ActiveDrawer active(target, drawer.get());
+    const CActiveDrawer active(target, drawer.get());
     draw(*drawer, target);
   }
   return SketchOf(surface.bitmap());
@@ -118,7 +118,7 @@ TEST(FillDrawer, LetsTheCanvasShowThroughGreyFillsAndHatches) {
     const MemoryDC surface = WhiteSurface(8, 8);
     const CDrawTarget target{surface.handle()};
     FillSolidRect(target.dc, {0, 0, 8, 8}, kRed);
-    const ActiveDrawer active(target, MakeRef<CFillDrawer>(1, Stroke{}, Fill{style, kBlue}).get());
+    const CActiveDrawer active(target, MakeRef<CFillDrawer>(1, Stroke{}, Fill{style, kBlue}).get());
     active.get()->DrawRectangle(target, {-5, -5, 20, 20});
 
     Sketch sketch = SketchOf(surface.bitmap());
@@ -186,7 +186,7 @@ TEST(PointDrawer, DrawsEachFigureInItsBoxWithAThinOutline) {
 TEST(FontSymbolDrawer, DrawsABlackDotOnThePoint) {
   const MemoryDC surface = WhiteSurface(20, 20);
   const CDrawTarget target{surface.handle()};
-  const ActiveDrawer active(target, MakeRef<CFontSymbolDrawer>().get());
+  const CActiveDrawer active(target, MakeRef<CFontSymbolDrawer>().get());
   active.get()->DrawPoint(target, {10, 10});
 
   const RECT dot = PaintedBounds(surface.bitmap());
@@ -201,7 +201,7 @@ TEST(Drawers, PutBackTheToolsThatTheyFound) {
   SelectObject(target.dc, Pen{PS_SOLID, 1, kGreen});
   SelectObject(target.dc, CreateSolidBrush(kBlue));
   {
-    ActiveDrawer active(target, MakeRef<CLineDrawer>(3, Stroke{}).get());
+    CActiveDrawer active(target, MakeRef<CLineDrawer>(3, Stroke{}).get());
     active.Switch(MakeRef<CFillDrawer>(3, Stroke{}, Fill{mcGrayFill, kRed}).get());
     active.get()->DrawEllipse(target, {0, 0, 3, 3});
   }

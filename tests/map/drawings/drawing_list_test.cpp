@@ -99,7 +99,7 @@ TEST_F(DrawingList, LabelsAPolygonInPixelsBesideItsHole) {
 }
 
 TEST_F(DrawingList, LetsAnImageSourceDrawItselfAtItsPixel) {
-  struct Stamp : RefCounted<IImageSource> {
+  struct Stamp : CRefCounted<IImageSource> {
     void DrawTo(const CDrawTarget& target, LONG x, LONG y) override {
       SetPixel(target.dc, x, y, kRed);
     }

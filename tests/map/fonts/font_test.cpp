@@ -15,7 +15,7 @@ class Font : public testing::Test {
   MemoryDC Paint(auto draw) {
     MemoryDC surface = WhiteSurface(100, 100);
     const CDrawTarget target{surface.handle()};
-    const ActiveFont active(target, font_->data().get());
+    const CActiveFont active(target, font_->data().get());
     draw(*font_->data(), target);
     return surface;
   }

@@ -55,7 +55,7 @@ class LabelListTest : public testing::Test {
 
   SIZE Measure(std::string_view text) {
     const MemoryDC surface = *MemoryDC::Create(2, 2);
-    const ActiveFont active({surface.handle()}, font_.get());
+    const CActiveFont active({surface.handle()}, font_.get());
     return font_->MeasureText({surface.handle()}, text);
   }
 

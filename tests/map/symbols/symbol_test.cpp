@@ -32,7 +32,7 @@ class Symbol : public testing::Test {
     const MemoryDC surface = WhiteSurface(8, 2);
     const CDrawTarget target{surface.handle()};
     FillSolidRect(target.dc, {0, 0, 8, 2}, kBlack);
-    const ActiveDrawer active(target, symbol_->Drawer(type).get());
+    const CActiveDrawer active(target, symbol_->Drawer(type).get());
     if (type == mcPointShape) active.get()->DrawPoint(target, {4, 1});
     if (type == mcPolygonShape) active.get()->DrawRectangle(target, {-20, -20, 30, 30});
     return SketchOf(surface.bitmap());

@@ -17,7 +17,7 @@ all: packages
 	@$(call build,release,products)
 
 run: all
-	@build/bin/orvane-script $(SCRIPT) $(ARGS)
+	@build/bin/orvane-script "$(SCRIPT)" $(ARGS)
 
 test: packages
 	@$(call build,release,all)

@@ -8,8 +8,9 @@ FUZZERS ?=
 SOURCES = $(shell find $(wildcard platform src host tools tests bench fuzz examples) \
                        -name '*.h' -o -name '*.cpp')
 
-# $(call build,PRESET,TARGET)
-build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) --target $(2)
+# $(call build,PRESET,TARGET) leaves standard output alone, since a script may write an image there.
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
+        cmake --build --preset $(1) --target $(2) >&2
 
 .PHONY: all run test check bench fuzz install format clean packages
 
@@ -49,4 +50,4 @@ clean:
 	rm -rf build
 
 packages:
-	@tools/install-packages
+	@tools/install-packages >&2

@@ -6,13 +6,9 @@ function(orvane_sources result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Adds the listed folders that have a CMakeLists.txt, in order.
 function(orvane_add_subdirectories)
   foreach(folder IN LISTS ARGN)
-    file(GLOB lists CONFIGURE_DEPENDS ${folder}/CMakeLists.txt)
-    if(lists)
-      add_subdirectory(${folder})
-    endif()
+    add_subdirectory(${folder})
   endforeach()
 endfunction()
 

@@ -12,26 +12,33 @@ SOURCES = $(shell find $(wildcard platform src host tools tests bench fuzz examp
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
         cmake --build --preset $(1) --target $(2) >&2
 
-.PHONY: all run test check bench fuzz install format clean packages
+# $(call packages,GROUP...) installs what those groups of packages.txt need and is missing.
+packages = tools/install-packages $(1) >&2
 
-all: packages
+.PHONY: all run test check bench fuzz install format clean
+
+all:
+	@$(call packages,run)
 	@$(call build,release,products)
 
 run: all
 	@build/bin/orvane-script "$(SCRIPT)" $(ARGS)
 
-test: packages
+test:
+	@$(call packages,run test)
 	@$(call build,release,all)
 	@ctest --preset release
 
-check: packages
+check:
+	@$(call packages,run test check)
 	@clang-format --dry-run --Werror $(SOURCES)
 	@$(call build,sanitize,all)
 	@ctest --preset sanitize
 	@$(call build,thread,robustness_tests)
 	@ctest --preset thread
 
-bench: packages
+bench:
+	@$(call packages,run test bench)
 	@$(call build,release,all)
 	@tools/fetch-bench-data build/bench/data
 	@for program in build/bench/bin/*; do $$program --benchmark_counters_tabular || exit; done
@@ -39,15 +46,14 @@ bench: packages
 install: all
 	@cmake --install build --prefix $(PREFIX)
 
-fuzz: packages
+fuzz:
+	@$(call packages,run test fuzz)
 	@$(call build,fuzz,fuzzers)
 	@fuzz/run $(SECONDS) $(FUZZERS)
 
-format: packages
+format:
+	@$(call packages,check)
 	@clang-format -i $(SOURCES)
 
 clean:
 	rm -rf build
-
-packages:
-	@tools/install-packages >&2

@@ -218,7 +218,7 @@ TEST(ImageFormats, AFileThatCannotBeWrittenIsReportedAndKeepsTheOlderOne) {
   }
 }
 
-TEST(ImageFormats, APipeOrADeviceIsRefusedAndLeftAsItIs) {
+TEST(ImageFormats, APipeOrALinkIsRefusedAndLeftAsItIs) {
   const TempFolder folder;
   std::filesystem::create_symlink("/dev/full", folder / "device");
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0666), 0);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "platform/ado/ado_error.h"
 #include "platform/ado/sqlite_column.h"
 #include "platform/system/c_handle.h"
@@ -26,6 +28,24 @@ std::string DatabaseName(std::u16string_view path) {
   return native.starts_with('/') ? native : "./" + native;
 }
 
+/// SQL reaches no native code and no file beyond those it names: the FTS3 tokenizer function,
+/// which hands out and takes function pointers, and the loading of extensions are off, and the
+/// defensive mode keeps SQL from corrupting a database file by writing its schema or pages.
+bool Harden(sqlite3* database) {
+  const std::pair<int, int> kSettings[] = {
+      {SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0},
+      {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0},
+      {SQLITE_DBCONFIG_DEFENSIVE, 1},
+  };
+  for (const auto& [setting, value] : kSettings) {
+    int now = -1;
+    if (sqlite3_db_config(database, setting, value, &now) != SQLITE_OK || now != value) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void SqliteDatabase::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -36,6 +56,7 @@ HRESULT SqliteDatabase::Open(std::u16string_view path) {
   const int outcome = sqlite3_open_v2(DatabaseName(path).c_str(), &handle, kFlags, nullptr);
   std::unique_ptr<sqlite3, Closer> opened(handle);
   if (outcome != SQLITE_OK) return ReportLastError(handle);
+  if (!Harden(handle)) return ReportLastError(handle);
   sqlite3_busy_timeout(handle, kBusyMilliseconds);
   database_ = std::move(opened);
   return S_OK;

@@ -1,11 +1,75 @@
 #include "platform/system/debug_output.h"
 
-#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/system/code_page.h"
 
 namespace orvane {
+namespace {
+
+constexpr const char* kSetting = "ORVANE_DEBUG_OUTPUT";
+
+/// C0 and C1 controls, delete, and the separators that some readers take for line breaks.
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
+}
+
+void AppendEscaped(char32_t c, std::u16string& line) {
+  constexpr std::pair<char32_t, std::u16string_view> kShortEscapes[] = {
+      {u'\\', u"\\\\"}, {u'\n', u"\\n"}, {u'\r', u"\\r"}, {u'\t', u"\\t"}};
+  for (const auto& [escaped, escape] : kShortEscapes) {
+    if (c == escaped) {
+      line += escape;
+      return;
+    }
+  }
+  char escape[8];
+  const int length = std::snprintf(escape, sizeof escape, c < 0x80 ? "\\x%02X" : "\\u%04X",
+                                   static_cast<unsigned>(c));
+  line.append(escape, escape + length);
+}
+
+bool IsOn(const char* setting) { return setting && *setting && std::string_view(setting) != "0"; }
+
+}  // namespace
+
+std::string CDebugOutput::FormatLine(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  const std::u16string wide = AnsiToWide(text);
+  std::u16string line;
+  std::size_t characters = 0;
+  for (std::u16string_view rest = wide; !rest.empty(); ++characters) {
+    if (characters == kLongestLine) {
+      line += u"...";
+      break;
+    }
+    const std::size_t before = rest.size();
+    const char32_t c = TakeCodePoint(rest);
+    if (c == u'\\' || IsControl(c)) {
+      AppendEscaped(c, line);
+    } else {
+      line.append(wide.end() - before, wide.end() - rest.size());
+    }
+  }
+  return WideToUtf8(line) + '\n';
+}
+
+void CDebugOutput::Write(std::string_view text) {
+  const std::string line = FormatLine(text);
+  const std::size_t before = used_.fetch_add(line.size());
+  if (before + line.size() <= budget_) {
+    std::fwrite(line.data(), 1, line.size(), sink_);
+  } else if (before <= budget_) {  // Only the line that passes the budget gets here.
+    std::fprintf(sink_, "Debug output ends here: it has reached its limit of %zu bytes.\n",
+                 budget_);
+  }
+}
 
 void OutputDebugString(std::string_view text) {
-  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stderr);
+  static const bool on = IsOn(std::getenv(kSetting));
+  static CDebugOutput output(stderr);
+  if (on) output.Write(text);
 }
 
 }  // namespace orvane

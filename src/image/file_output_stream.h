@@ -1,31 +1,27 @@
 #pragma once
 
-#include <filesystem>
 #include <span>
 #include <string_view>
 
 #include "image/output_stream.h"
-#include "server/file.h"
+#include "server/pending_file.h"
 
 namespace orvane {
 
-/// Writes a file in place, and deletes it again unless `Commit` succeeds.
+/// Writes a new file beside the destination, which replaces an older one only on `Commit`.
 class CFileOutputStream final : public COutputStream {
  public:
-  /// Makes or empties the file. Throws `CFileException`.
-  explicit CFileOutputStream(std::string_view path);
-  ~CFileOutputStream();
+  /// Throws `CFileException`, also when the destination is no file that may be replaced.
+  explicit CFileOutputStream(std::string_view path) : pending_(path) {}
 
   bool Write(std::span<const BYTE> bytes) noexcept override;
   bool Flush() noexcept override { return true; }
 
-  /// Closes the file and keeps it. Throws `CFileException`.
-  void Commit();
+  /// Completes the file and gives it its name. Throws `CFileException`.
+  void Commit() { pending_.Commit(); }
 
  private:
-  std::filesystem::path native_path_;
-  CFile file_;
-  bool committed_ = false;
+  CPendingFile pending_;
 };
 
 }  // namespace orvane

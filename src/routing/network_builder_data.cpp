@@ -14,7 +14,6 @@
 #include "server/conversions.h"
 #include "server/error_report.h"
 #include "server/exceptions.h"
-#include "server/file.h"
 #include "server/pending_file.h"
 #include "typelib/network_builder.h"
 
@@ -143,9 +142,7 @@ class CRoadCompiler {
 bool Save(std::span<const BYTE> bytes, std::string_view path) {
   return TryOr(false, [&] {
     CPendingFile pending(path);
-    CFile file = CFile::Create(pending.path());
-    file.Write(bytes);
-    file.Close();
+    pending.file().Write(bytes);
     pending.Commit();
     return true;
   });

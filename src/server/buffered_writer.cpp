@@ -9,8 +9,7 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 }  // namespace
 
-CBufferedWriter::CBufferedWriter(std::string_view destination)
-    : pending_(destination), file_(CFile::Create(pending_.path())) {}
+CBufferedWriter::CBufferedWriter(std::string_view destination) : pending_(destination) {}
 
 void CBufferedWriter::Write(std::span<const BYTE> bytes) {
   if (buffer_.size() >= kBlockSize) Flush();
@@ -22,18 +21,19 @@ void CBufferedWriter::Overwrite(std::uint64_t position, std::span<const BYTE> by
     std::ranges::copy(bytes, &buffer_[position - flushed_]);
     return;
   }
-  file_.Seek(position);
-  file_.Write(bytes);
-  file_.Seek(flushed_);
+  CFile& file = pending_.file();
+  file.Seek(position);
+  file.Write(bytes);
+  file.Seek(flushed_);
 }
 
 void CBufferedWriter::Close() {
   Flush();
-  file_.Close();
+  pending_.Complete();
 }
 
 void CBufferedWriter::Flush() {
-  file_.Write(buffer_);
+  pending_.file().Write(buffer_);
   flushed_ += buffer_.size();
   buffer_.clear();
 }

@@ -32,7 +32,6 @@ class CBufferedWriter {
   void Flush();
 
   CPendingFile pending_;
-  CFile file_;
   std::uint64_t flushed_ = 0;
   std::vector<BYTE> buffer_;
 };

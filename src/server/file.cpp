@@ -43,7 +43,7 @@ CFile CFile::Open(std::string_view path) {
   return file;
 }
 
-CFile CFile::Create(std::string_view path) { return CFile(path, O_WRONLY | O_CREAT | O_TRUNC); }
+CFile CFile::CreateNew(std::string_view path) { return CFile(path, O_WRONLY | O_CREAT | O_EXCL); }
 
 CFile::CFile(CFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, kClosed)) {}
 
@@ -87,6 +87,14 @@ void CFile::Write(std::span<const BYTE> bytes) {
 
 void CFile::Seek(std::uint64_t position) {
   Checked([&] { return lseek(descriptor_, static_cast<off_t>(position), SEEK_SET); });
+}
+
+void CFile::Sync() {
+  Checked([&] { return fsync(descriptor_); });
+}
+
+void CFile::SetPermissions(unsigned permissions) {
+  Checked([&] { return fchmod(descriptor_, permissions); });
 }
 
 void CFile::Close() {

@@ -15,8 +15,9 @@ class CFile {
   /// For reading. Only a regular file opens: a pipe or a device could keep a request waiting.
   static CFile Open(std::string_view path);
 
-  /// For writing, new or emptied.
-  static CFile Create(std::string_view path);
+  /// For writing, a file that did not exist: not even as a link. Its permissions are what the
+  /// process's mask leaves of read and write for all.
+  static CFile CreateNew(std::string_view path);
 
   CFile(CFile&& other) noexcept;
   CFile& operator=(CFile&& other) noexcept;
@@ -38,6 +39,12 @@ class CFile {
 
   /// Makes the next `Write` begin at a position.
   void Seek(std::uint64_t position);
+
+  /// Waits until what was written is on the disk.
+  void Sync();
+
+  /// Read, write and execute permissions, as `chmod` takes them.
+  void SetPermissions(unsigned permissions);
 
   /// A file that was written is whole only when this has succeeded.
   void Close();

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "data/export/dbf_writer.h"
 #include "data/export/export_recordset.h"
@@ -118,14 +122,39 @@ TEST(Export, FailureLeavesOlderFilesAsTheyWere) {
   EXPECT_FALSE(Export(WriteTable(sources, {{"MEMO", 'M', 10}}, {{"1"}}), old));
   const std::string path = WriteTable(sources, {{"A"}}, {{"1"}, {"2"}});
   EXPECT_FALSE(Export(path, folder / "missing/out.shp"));
-  std::filesystem::create_directory(folder / "cities.dbf");
-  EXPECT_FALSE(Export(path, old));
-  std::filesystem::remove(folder / "cities.dbf");
+  // What is not a regular file is no older file to replace, and stops all three.
+  const std::pair<const char*, std::function<void(const std::string&)>> kObstacles[] = {
+      {"cities.dbf", [](auto& at) { std::filesystem::create_directory(at); }},
+      {"cities.shx", [](auto& at) { std::filesystem::create_symlink("cities.shp", at); }},
+      {"cities.dbf", [](auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0666), 0); }},
+  };
+  for (const auto& [name, make] : kObstacles) {
+    const std::string at = folder / name;
+    const bool existed = std::filesystem::exists(at);
+    if (existed) std::filesystem::rename(at, folder / "aside");
+    make(at);
+    EXPECT_FALSE(Export(path, old)) << name;
+    std::filesystem::remove(at);
+    if (existed) std::filesystem::rename(folder / "aside", at);
+  }
   std::filesystem::resize_file(path, 140);  // The second record is cut short.
   EXPECT_FALSE(Export(path, old));
 
   EXPECT_EQ(folder.Names(), names);
   EXPECT_EQ(ReadFile(old), ReadFile(SourcePath("examples/data/cities.shp")));
+}
+
+TEST(Export, ReplacesAReadOnlyFileOnlyWhereItCouldBeWrittenAndKeepsItsMode) {
+  const TempFolder folder;
+  const std::string path = WriteTable(folder, {{"A"}}, {{"1"}});
+  const std::string out = folder / "out.shp";
+  WriteFile(out, "older");
+  std::filesystem::permissions(out, std::filesystem::perms(0444));
+  // Root may write it whatever its mode, and so may replace it.
+  const bool writable = geteuid() == 0;
+  EXPECT_EQ(Export(path, out), writable);
+  EXPECT_EQ(ReadFile(out) == "older", !writable);
+  EXPECT_EQ(std::filesystem::status(out).permissions(), std::filesystem::perms(0444));
 }
 
 }  // namespace

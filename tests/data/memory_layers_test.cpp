@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/memory/dynamic_layer.h"
 #include "data/memory/dynamic_points.h"
 #include "geometry/point.h"
@@ -138,11 +140,15 @@ TEST_F(DynamicLayer, ConvertsTagsOfAnyType) {
   }
 }
 
-TEST_F(DynamicLayer, ExportsOnlyShapesOfOneKindThatHavePoints) {
+TEST_F(DynamicLayer, ExportsOnlyShapesOfOneKindThatHaveFinitePoints) {
   EXPECT_FALSE(Export());
   const auto empty = MakeRef<CShape>();
   empty->put_ShapeType(mcPolygonShape);
-  for (const ComPtr<IDispatch>& misfit : {ComPtr<IDispatch>(empty), {MakeRef<CPoint>()}}) {
+  const double kInfinity = std::numeric_limits<double>::infinity();
+  for (const ComPtr<IDispatch>& misfit : {ComPtr<IDispatch>(empty),
+                                          {MakeRef<CPoint>()},
+                                          {MakeRef<CRectangle>(DRect{0, kNaN, 3, 0})},
+                                          {MakeRef<CRectangle>(DRect{-kInfinity, 2, 3, 0})}}) {
     layer->Clear();
     Add(MakeRef<CRectangle>(DRect{0, 2, 3, 0}), Variant(7));
     ASSERT_TRUE(Export());

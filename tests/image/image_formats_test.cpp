@@ -1,6 +1,7 @@
 #include <gdal.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <csignal>
@@ -202,25 +203,31 @@ TEST(ImageFormats, AStreamThatRefusesBytesIsReported) {
   }
 }
 
-TEST(ImageFormats, AFileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
+TEST(ImageFormats, AFileThatCannotBeWrittenIsReportedAndKeepsTheOlderOne) {
   const TempFolder folder;
   for (const ImageFormat format : kFormats) {
     const CMapImage image = CanvasOf(Noise(40, 30, kWhite), {format});
     EXPECT_FALSE(image.SaveToFile(folder / "missing/map")) << format;
     EXPECT_FALSE(image.SaveToFile(folder.path())) << format;
 
-    ASSERT_TRUE(image.SaveToFile(folder / "map"));
-    const auto size = std::filesystem::file_size(folder / "map");
+    WriteFile(folder / "map", "older");
+    const auto size = Encode(Noise(40, 30, kWhite), {format}).size();
     EXPECT_FALSE(SaveToFullDisk(image, folder / "map", size - 1)) << format;
-    EXPECT_TRUE(folder.Names().empty()) << format;
+    EXPECT_THAT(folder.Names(), testing::ElementsAre("map")) << format;
+    EXPECT_EQ(ReadFile(folder / "map"), "older") << format;
   }
 }
 
-TEST(ImageFormats, ADeviceThatRefusesBytesIsNotDeleted) {
+TEST(ImageFormats, APipeOrALinkIsRefusedAndLeftAsItIs) {
   const TempFolder folder;
   std::filesystem::create_symlink("/dev/full", folder / "device");
-  EXPECT_FALSE(CanvasOf(Plain(1, 1, kRed), {mcGIF}).SaveToFile(folder / "device"));
-  EXPECT_EQ(folder.Names().size(), 1u);
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0666), 0);
+  for (const char* name : {"device", "pipe"}) {
+    EXPECT_FALSE(CanvasOf(Plain(1, 1, kRed), {mcGIF}).SaveToFile(folder / name)) << name;
+  }
+  EXPECT_THAT(folder.Names(), testing::ElementsAre("device", "pipe"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "device"));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
 }
 
 TEST(ImageFormats, ASizeOrFormatThatCannotBeEncodedLeavesNoFile) {

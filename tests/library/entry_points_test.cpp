@@ -78,7 +78,7 @@ TEST_F(EntryPoints, RefuseUnknownClassesAndNullArguments) {
   void* object = this;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(create_(&LIBID_Orvane, &object));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid class ID\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // No debug output unless asked for.
   EXPECT_EQ(object, this);
   EXPECT_FALSE(create_(nullptr, &object));
   EXPECT_FALSE(create_(&CLSID_Point, nullptr));

@@ -44,5 +44,13 @@ TEST(SearchScript, RunsEachKindOfSearchAndWalksItsRecords) {
   EXPECT_EQ(std::ranges::count(Found("cities.Recordset"), ';'), 243);
 }
 
+TEST(SearchScript, AFilterWritesNoDebugOutputUnlessTheOperatorAsks) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Found("countries.SearchExpression(\"IsEmpty(f.Trace(String(1000, name) & Chr(10)))"
+                  " And iso_a3 = 'CHE'\")"),
+            "Switzerland;\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -176,7 +176,7 @@ TEST_F(TypeLibraryTest, CreateMapObjectGivesTheDualInterfaceOfEveryClassButOne) 
   };
   testing::internal::CaptureStderr();
   EXPECT_THAT(ClassesWhere(is_refused), ElementsAre("ExprEval"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid class ID\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // No debug output unless asked for.
 }
 
 /// The names, each with its value unless that is the one after the last.

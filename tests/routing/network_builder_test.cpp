@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/system/byte_reader.h"
 #include "routing/network_file.h"
@@ -123,8 +124,13 @@ TEST(NetworkBuilder, SaysWhyItFailsAndLeavesAnOlderFile) {
             source + "Can't open map file.");
   EXPECT_EQ(failure(SourcePath("examples/data/cities.shp"), roads.network_file),
             source + "Only road/line map files are supported.");
-  EXPECT_EQ(failure(roads.map_file, roads.folder / "no/roads.rtn"),
-            source + "An error occured while saving network file.");
+  std::filesystem::create_symlink("/dev/zero", roads.folder / "zero.rtn");
+  for (const std::string& network : {roads.folder / "no/roads.rtn", roads.folder / "zero.rtn"}) {
+    EXPECT_EQ(failure(roads.map_file, network),
+              source + "An error occured while saving network file.");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(roads.folder / "zero.rtn"));
+  std::filesystem::remove(roads.folder / "zero.rtn");
   roads.Draw({});
   EXPECT_EQ(failure(roads.map_file, roads.network_file), "");
 

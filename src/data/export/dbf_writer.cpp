@@ -95,6 +95,7 @@ void CDbfWriter::Close() {
   DBFSetWriteEndOfFileChar(table_.get(), true);
   table_.reset();  // This reports no failure, so a full disk shows only in the length.
   Require(std::cmp_greater_equal(CFile::Open(pending_.path()).GetLength(), length));
+  pending_.Complete();
 }
 
 }  // namespace orvane

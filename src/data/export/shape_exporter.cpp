@@ -1,19 +1,10 @@
 #include "data/export/shape_exporter.h"
 
-#include <filesystem>
-
-#include "platform/system/path.h"
 #include "server/exceptions.h"
-#include "server/paths.h"
 
 namespace orvane {
 
-CShapeExporter::CShapeExporter(std::string_view path) : shapes_(path), table_(path) {
-  // A folder in the way would stop the renaming when some of the files had been replaced.
-  for (const char* extension : {".shp", ".shx", ".dbf"}) {
-    Require(!std::filesystem::is_directory(NativePath(CompanionPath(path, extension))));
-  }
-}
+CShapeExporter::CShapeExporter(std::string_view path) : shapes_(path), table_(path) {}
 
 void CShapeExporter::AddField(const FieldDescription& description, int source_field) {
   table_.AddField(description);
@@ -45,6 +36,7 @@ void CShapeExporter::WriteValue(const CRecord& record, int column) {
 }
 
 void CShapeExporter::Close() {
+  // Every destination is checked before the first is replaced.
   shapes_.Close();
   table_.Close();
   shapes_.Commit();

@@ -1,5 +1,8 @@
 #include "data/export/shapefile_writer.h"
 
+#include <algorithm>
+
+#include "geometry/dpoint.h"
 #include "geometry/geometry_base.h"
 #include "geometry/shape_data.h"
 #include "server/exceptions.h"
@@ -40,7 +43,11 @@ void CShapefileWriter::EncodeShape(const IGeometry& shape) {
   Require(shape.GetShapeType() == header_.type && shape.PointCount() > 0);
 
   DRect box;  // The shape's own extent may be out of date.
-  shape.ForEachPart([&](std::span<const DPoint> part) { box.Union(DRect::Around(part)); });
+  shape.ForEachPart([&](std::span<const DPoint> part) {
+    // Readers would take such a point for none, or for a box without bounds.
+    Require(std::ranges::all_of(part, [](DPoint point) { return IsFinite(point); }));
+    box.Union(DRect::Around(part));
+  });
   header_.extent.Union(box);
   WriteShapeRecord(bytes_, shape, record_count_, box);
 }

@@ -180,6 +180,26 @@ TEST(Connection, ReportsTheMessagesOfSqlite) {
   }
 }
 
+TEST(Connection, LetsSqlReachNoNativeCode) {
+  // A tokenizer's address is not shown, and one of the script's choosing is not called.
+  EXPECT_EQ(
+      ScriptOutput(kAirports +
+                   R"v(WScript.Echo IsNull(db.Execute("SELECT fts3_tokenizer('simple')")(0)))v"),
+      "True\n");
+  const std::pair<std::string, std::string> kCases[] = {
+      {R"v(db.Execute "SELECT fts3_tokenizer('evil', X'4141414141414141');" & _
+            "CREATE VIRTUAL TABLE t USING fts3(x, tokenize=evil)")v",
+       "fts3tokenize disabled"},
+      {R"v(db.Execute "SELECT load_extension('libm.so.6')")v", "not authorized"},
+      {R"v(db.Execute "PRAGMA writable_schema = ON;" & _
+            "UPDATE sqlite_schema SET sql = 'x' WHERE name = 'airports'")v",
+       "may not be modified"},
+  };
+  for (const auto& [statement, message] : kCases) {
+    EXPECT_THAT(RunScript(kAirports + statement).errors, HasSubstr(message)) << statement;
+  }
+}
+
 TEST(Connection, KeepsItsTablesInAFile) {
   const TempFolder folder;
   EXPECT_EQ(ScriptOutput(R"v(

@@ -17,8 +17,8 @@ namespace orvane {
 namespace {
 
 /// The permissions of the file that is to be replaced, or none when there is no such file. Throws
-/// when it may not be replaced. Mode bits alone would not tell, since they do not bind root: the
-/// file is opened for writing as an in-place writer would, but not emptied.
+/// when it may not be replaced: when it is read-only to everyone, which binds root too, and when
+/// the process could not open it for writing as an in-place writer would (it is not emptied).
 std::optional<unsigned> ReplaceablePermissions(const std::string& native_path) {
   struct stat status;
   if (lstat(native_path.c_str(), &status) != 0) {
@@ -26,6 +26,7 @@ std::optional<unsigned> ReplaceablePermissions(const std::string& native_path) {
     throw CFileException();
   }
   if (!S_ISREG(status.st_mode)) throw CFileException();
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw CFileException();
   // Without blocking and without following, in case another file has taken its place since.
   const int descriptor =
       open(native_path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

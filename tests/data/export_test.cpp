@@ -144,16 +144,14 @@ TEST(Export, FailureLeavesOlderFilesAsTheyWere) {
   EXPECT_EQ(ReadFile(old), ReadFile(SourcePath("examples/data/cities.shp")));
 }
 
-TEST(Export, ReplacesAReadOnlyFileOnlyWhereItCouldBeWrittenAndKeepsItsMode) {
+TEST(Export, LeavesAReadOnlyFileAsItIs) {
   const TempFolder folder;
   const std::string path = WriteTable(folder, {{"A"}}, {{"1"}});
   const std::string out = folder / "out.shp";
   WriteFile(out, "older");
   std::filesystem::permissions(out, std::filesystem::perms(0444));
-  // Root may write it whatever its mode, and so may replace it.
-  const bool writable = geteuid() == 0;
-  EXPECT_EQ(Export(path, out), writable);
-  EXPECT_EQ(ReadFile(out) == "older", !writable);
+  EXPECT_FALSE(Export(path, out));
+  EXPECT_EQ(ReadFile(out), "older");
   EXPECT_EQ(std::filesystem::status(out).permissions(), std::filesystem::perms(0444));
 }
 

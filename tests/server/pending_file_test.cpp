@@ -98,24 +98,23 @@ TEST(PendingFile, ReplacesAFileOnlyWhereTheProcessCouldWriteIt) {
   fs::permissions(folder.path(), fs::perms::all);
   const std::string destination = folder / "roads.rtn";
   test::WriteFile(destination, "old");
-  fs::permissions(destination,
-                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_TRUE(AsOrdinaryUser([&] {
+  const auto refused = [&] {
     try {
       Replace(destination, "new");
       return false;
     } catch (const CFileException&) {
       return test::ReadFile(destination) == "old";
     }
-  }));
+  };
+  // Writable by its owner only: another user may not replace it, root may.
+  fs::permissions(destination, fs::perms(0644));
+  EXPECT_TRUE(AsOrdinaryUser(refused));
+  // Read-only to everyone: nobody replaces it, root neither.
+  fs::permissions(destination, fs::perms(0444));
+  EXPECT_TRUE(refused());
+  EXPECT_TRUE(AsOrdinaryUser(refused));
   EXPECT_THAT(folder.Names(), ElementsAre("roads.rtn"));
-
-  // Root may write a file whatever its mode says, and so may replace it; the mode stays.
-  if (geteuid() == 0) {
-    Replace(destination, "new");
-    EXPECT_EQ(test::ReadFile(destination), "new");
-    EXPECT_EQ(PermissionsOf(destination), fs::perms(0444));
-  }
+  EXPECT_EQ(PermissionsOf(destination), fs::perms(0444));
 }
 
 }  // namespace

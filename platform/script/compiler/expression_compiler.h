@@ -29,6 +29,8 @@ class ExpressionCompiler {
  private:
   Form Expression(int lowest_rank);
   Form Operand();
+  Form Parenthesized();
+  Instruction AppliedArguments();
   Form Signed();
 
   /// A path is a name and the members and arguments that follow it: `map.Layers(0).Name`. Its last

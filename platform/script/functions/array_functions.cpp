@@ -7,8 +7,9 @@ namespace {
 
 Value ArrayOf(std::vector<Value> values) { return Value::Of(MakeRef<Array>(std::move(values))); }
 
-const Array& FirstArray(Arguments args) {
+const Array& FirstArray(Arguments args, bool of_one_dimension = true) {
   if (!args[0].Is(Type::kArray)) Raise(Fault::kTypeMismatch);
+  if (of_one_dimension && !args[0].array().HasOneDimension()) Raise(Fault::kTypeMismatch);
   return args[0].array();
 }
 
@@ -18,11 +19,10 @@ Value MakeArray(Arguments args) {
   return ArrayOf(std::move(values));
 }
 
-template <LONG (Array::*kBound)() const>
+template <LONG (Array::*kBound)(LONG) const>
 Value Bound(Arguments args) {
-  const Array& array = FirstArray(args);
-  if (args.Has(1) && args.Whole(1) != 1) Raise(Fault::kSubscriptOutOfRange);
-  return Value::Long((array.*kBound)());
+  const Array& array = FirstArray(args, false);
+  return Value::Long((array.*kBound)(args.Has(1) ? args.Whole(1) : 1));
 }
 
 Value Split(Arguments args) {

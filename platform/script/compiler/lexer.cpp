@@ -116,7 +116,7 @@ bool IsTiny(std::string_view number) {
   std::int64_t exponent = 0;
   if (e < number.size()) {
     const std::string_view digits = number.substr(e + 1 + (number[e + 1] == '+'));
-    if (std::from_chars(digits.begin(), digits.end(), exponent).ec != std::errc()) {
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
       return digits.starts_with('-');
     }
   }

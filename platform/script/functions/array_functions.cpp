@@ -7,10 +7,15 @@ namespace {
 
 Value ArrayOf(std::vector<Value> values) { return Value::Of(MakeRef<Array>(std::move(values))); }
 
-const Array& FirstArray(Arguments args, bool of_one_dimension = true) {
+const Array& FirstArray(Arguments args) {
   if (!args[0].Is(Type::kArray)) Raise(Fault::kTypeMismatch);
-  if (of_one_dimension && !args[0].array().HasOneDimension()) Raise(Fault::kTypeMismatch);
   return args[0].array();
+}
+
+const Array& FirstList(Arguments args) {
+  const Array& array = FirstArray(args);
+  if (!array.HasOneDimension()) Raise(Fault::kTypeMismatch);
+  return array;
 }
 
 Value MakeArray(Arguments args) {
@@ -21,7 +26,7 @@ Value MakeArray(Arguments args) {
 
 template <LONG (Array::*kBound)(LONG) const>
 Value Bound(Arguments args) {
-  const Array& array = FirstArray(args, false);
+  const Array& array = FirstArray(args);
   return Value::Long((array.*kBound)(args.Has(1) ? args.Whole(1) : 1));
 }
 
@@ -41,7 +46,7 @@ Value Split(Arguments args) {
 }
 
 Value Join(Arguments args) {
-  const Array& array = FirstArray(args);
+  const Array& array = FirstList(args);
   const std::u16string_view delimiter = args.Has(1) ? args.Text(1) : u" ";
   std::u16string text;
   for (std::size_t i = 0; i < array.size(); ++i) {
@@ -53,7 +58,7 @@ Value Join(Arguments args) {
 }
 
 Value Filter(Arguments args) {
-  const Array& array = FirstArray(args);
+  const Array& array = FirstList(args);
   const bool wants_matches = !args.Has(2) || ToBoolean(args[2]), ignores_case = args.IgnoresCase(3);
   const TextFinder finder(args.Text(1), ignores_case);
   std::vector<Value> kept;

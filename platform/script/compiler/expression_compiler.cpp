@@ -81,13 +81,16 @@ Form ExpressionCompiler::Operand() {
     draft_.Emit(Op::kNot);
     return Form::kOther;
   }
-  if (tokens_.At(kOpen)) {
-    const Form form = Parenthesized();
-    if (!tokens_.At(kOpen)) return form == Form::kLiteral ? form : Form::kOther;
-    draft_.Emit(AppliedArguments());
-    return Form::kOther;
-  }
+  if (tokens_.At(kOpen)) return ParenthesizedOperand();
   return Signed();
+}
+
+// Kept out of `Operand`, whose frame every level of nesting takes.
+[[gnu::noinline]] Form ExpressionCompiler::ParenthesizedOperand() {
+  const Form form = Parenthesized();
+  if (!tokens_.At(kOpen)) return form == Form::kLiteral ? form : Form::kOther;
+  draft_.Emit(AppliedArguments());
+  return Form::kOther;
 }
 
 ExpressionCompiler::Form ExpressionCompiler::Parenthesized() {

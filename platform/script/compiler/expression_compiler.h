@@ -29,6 +29,7 @@ class ExpressionCompiler {
  private:
   Form Expression(int lowest_rank);
   Form Operand();
+  Form ParenthesizedOperand();
   Form Parenthesized();
   Instruction AppliedArguments();
   Form Signed();

@@ -145,7 +145,8 @@ class StatementCompiler {
     } while (tokens_.Accept(kComma));
   }
 
-  void ReDim() {
+  // Kept out of `Statement`, whose frame every level of nesting takes.
+  [[gnu::noinline]] void ReDim() {
     const bool preserves = tokens_.Accept(kPreserve);
     do {
       const std::u16string_view name = draft_.resized.emplace_back(tokens_.ExpectName());

@@ -252,9 +252,9 @@ class Lexer {
     return Literal(is_whole ? FitWhole(LONG(number), Type::kInteger) : Value::Double(number));
   }
 
-  /// `&HFF` or `&O17`: an Integer of those 16 bits when they are all, else a Long. With `&` after
-  /// it, it is a Long's bits, and an Integer only when that value fits. Nothing for an ampersand
-  /// before anything else.
+  /// `&HFF` or `&O17`: an Integer when the number has at most 16 bits, which it takes as they are
+  /// (`&HFFFF` is -1), else a Long. With `&` after it, a Long, or an Integer when the value fits
+  /// one. Nothing for an ampersand before anything else.
   std::optional<Token> ReadRadixNumber() {
     const char16_t letter = ToAsciiLower(Peek(1));
     if (letter != u'h' && letter != u'o') return std::nullopt;

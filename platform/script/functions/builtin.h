@@ -55,8 +55,8 @@ class Arguments {
   const Allowance& allowance_;
 };
 
-/// A function checks its arguments from the last to the first, and those that must be numbers or
-/// texts before Null in one that need not be gives Null.
+/// A function checks its arguments from the last to the first. A Null that makes the result Null
+/// does so only once the other arguments have passed.
 struct Builtin {
   enum Treatment : BYTE {
     kPlain,          ///< An object among the arguments stands for its default value.

@@ -128,7 +128,7 @@ std::int64_t Ordinal(const Interval& interval, Moment moment, int first_day) {
 }
 
 Value DateDiff(Arguments args) {
-  if (args.Has(4)) FirstWeek(args, 4);
+  if (args.Has(4)) FirstWeek(args, 4);  // Checked, though no interval depends on it.
   const int first_day = FirstDay(args, 3);
   const Interval& interval = IntervalOf(args);
   if (args[1].Is(Type::kNull) || args[2].Is(Type::kNull)) return Value::Null();

@@ -81,8 +81,9 @@ std::size_t Array::IndexOf(std::span<Value> subscripts) const {
   };
   if (extents_.empty()) return place(0, lower_bound_, size());
   std::size_t index = 0;
-  for (std::size_t i = extents_.size(); i-- > 0;)
+  for (std::size_t i = extents_.size(); i-- > 0;) {
     index = index * extents_[i] + place(i, 0, extents_[i]);
+  }
   return index;
 }
 

@@ -10,14 +10,20 @@ namespace {
 
 class ErrorInfo final : public ComObject<IErrorInfo> {
  public:
-  ErrorInfo(std::u16string_view source, std::u16string_view description)
-      : source_(source), description_(description) {}
+  ErrorInfo(std::u16string_view source, std::u16string_view description,
+            std::u16string_view help_file, DWORD help_context)
+      : source_(source),
+        description_(description),
+        help_file_(help_file),
+        help_context_(help_context) {}
 
   HRESULT GetGUID(GUID* guid) override { return Store(guid, GUID_NULL); }
   HRESULT GetSource(BSTR* source) override { return Return(source, source_); }
   HRESULT GetDescription(BSTR* description) override { return Return(description, description_); }
-  HRESULT GetHelpFile(BSTR* file) override { return Store(file, BSTR{}); }
-  HRESULT GetHelpContext(DWORD* context) override { return Return(context, 0); }
+  HRESULT GetHelpFile(BSTR* file) override {
+    return help_file_.empty() ? Store(file, BSTR{}) : Return(file, help_file_);
+  }
+  HRESULT GetHelpContext(DWORD* context) override { return Return(context, help_context_); }
 
  private:
   template <class T>
@@ -26,7 +32,8 @@ class ErrorInfo final : public ComObject<IErrorInfo> {
     return out ? S_OK : E_POINTER;
   }
 
-  std::u16string source_, description_;
+  std::u16string source_, description_, help_file_;
+  DWORD help_context_;
 };
 
 thread_local ComPtr<IErrorInfo> current_error;
@@ -44,8 +51,10 @@ HRESULT GetErrorInfo(ULONG, IErrorInfo** error) {
   return *error ? S_OK : S_FALSE;
 }
 
-void SetErrorInfo(std::u16string_view source, std::u16string_view description) {
-  current_error = TryOr(nullptr, [&] { return MakeRef<ErrorInfo>(source, description); });
+void SetErrorInfo(std::u16string_view source, std::u16string_view description,
+                  std::u16string_view help_file, DWORD help_context) {
+  current_error = TryOr(
+      nullptr, [&] { return MakeRef<ErrorInfo>(source, description, help_file, help_context); });
 }
 
 }  // namespace orvane

@@ -29,7 +29,8 @@ HRESULT SetErrorInfo(ULONG reserved, IErrorInfo* error);
 /// Takes the calling thread's error information. `S_FALSE` and null when there is none.
 HRESULT GetErrorInfo(ULONG reserved, IErrorInfo** error);
 
-/// Sets new error information, without an identifier or help. Without memory it clears it.
-void SetErrorInfo(std::u16string_view source, std::u16string_view description);
+/// Sets new error information, without an identifier. Without memory it clears it.
+void SetErrorInfo(std::u16string_view source, std::u16string_view description,
+                  std::u16string_view help_file = {}, DWORD help_context = 0);
 
 }  // namespace orvane

@@ -172,6 +172,8 @@ HRESULT Invocation::ReportFailure(HRESULT failure) const {
   if (GetErrorInfo(0, error.Receive()) == S_OK) {
     error->GetSource(&exception->bstrSource);
     error->GetDescription(&exception->bstrDescription);
+    error->GetHelpFile(&exception->bstrHelpFile);
+    error->GetHelpContext(&exception->dwHelpContext);
   }
   return DISP_E_EXCEPTION;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include "platform/com/com_ptr.h"
@@ -178,15 +179,24 @@ HRESULT ConvertDecimalText(std::string text, VARTYPE type, Variant& to) {
   return exact ? ConvertNumber(*exact, type, to) : DISP_E_OVERFLOW;
 }
 
+/// "True", "False", "#TRUE#" or "#FALSE#", in any case.
+std::optional<bool> BooleanWord(std::string_view text) {
+  if (EqualsIgnoringCase(text, "True") || EqualsIgnoringCase(text, "#TRUE#")) return true;
+  if (EqualsIgnoringCase(text, "False") || EqualsIgnoringCase(text, "#FALSE#")) return false;
+  return std::nullopt;
+}
+
 HRESULT ConvertText(std::u16string_view wide, VARTYPE type, Variant& to) {
   std::string text = WideToUtf8(TrimSpace(wide));
   if (type == VT_DATE) {
     const std::optional<DATE> date = ParseDate(text);
     return date ? ConvertNumber(*date, type, to) : DISP_E_TYPEMISMATCH;
   }
-  if (type == VT_BOOL && (EqualsIgnoringCase(text, "True") || EqualsIgnoringCase(text, "False"))) {
-    to = Variant(EqualsIgnoringCase(text, "True"));
-    return S_OK;
+  if (type == VT_BOOL) {
+    if (const std::optional<bool> truth = BooleanWord(text)) {
+      to = Variant(*truth);
+      return S_OK;
+    }
   }
   if (StartsWithIgnoringCase(text, "&H") || StartsWithIgnoringCase(text, "&O")) {
     return ConvertRadixText(text, type, to);

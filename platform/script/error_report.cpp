@@ -20,10 +20,11 @@ ErrorReport::ErrorReport(ScriptError error) : error_(std::move(error)) {
 
 HRESULT ErrorReport::GetExceptionInfo(EXCEPINFO* exception) {
   if (!exception) return E_POINTER;
-  *exception = {.scode = error_.code};
+  *exception = {.dwHelpContext = error_.help_context, .scode = error_.code};
   return Guard(E_OUTOFMEMORY, [&] {
     exception->bstrSource = Bstr(error_.Source()).Detach();
     exception->bstrDescription = Bstr(error_.FullDescription()).Detach();
+    if (!error_.help_file.empty()) exception->bstrHelpFile = Bstr(error_.help_file).Detach();
   });
 }
 

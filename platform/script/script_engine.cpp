@@ -186,11 +186,10 @@ class ScriptEngine final : public ComObject<IActiveScript, IActiveScriptParse> {
       is_running_ = false;
     });
     Value value;
-    if (auto error = context_->machine.Run(procedure, arguments, allowance, value)) {
-      return Report(std::move(*error), exception);
-    }
-    if (result) *result = ToVariant(value).Detach();
-    return S_OK;
+    std::optional<ScriptError> error =
+        context_->machine.Run(procedure, arguments, allowance, value);
+    if (!error && result) error = Attempt([&] { *result = ToVariant(value).Detach(); });
+    return error ? Report(std::move(*error), exception) : S_OK;
   }
 
   HRESULT Report(ScriptError error, EXCEPINFO* exception) {

@@ -97,6 +97,8 @@ struct ScriptError : std::exception {
   HRESULT code;
   std::u16string source, description;  ///< Empty for the standard ones.
   std::u16string subject;              ///< The name that the error is about.
+  std::u16string help_file;
+  DWORD help_context = 0;
   std::shared_ptr<const SourceText> text;
   const char16_t* place = nullptr;  ///< In `text`.
 };

@@ -76,11 +76,11 @@ class Expression : public testing::Test {
 
   const TempFolder folder;
   ComPtr<CDataSourceBase> source =
-      Open(WriteTable(folder, {{"NAME"}, {"STREET"}, {"SIZE", 'N', 12}},
-                      {{"Paris", "Main Street North", "4"},
-                       {"Paris", "High Street", "0"},
-                       {"Rome", "main road", "3000000000"},
-                       {"", "", "1"}}));
+      Open(WriteTable(folder, {{"NAME"}, {"STREET"}, {"SIZE", 'N', 12}, {"CODE"}},
+                      {{"Paris", "Main Street North", "4", "007"},
+                       {"Paris", "High Street", "0", "True"},
+                       {"Rome", "main road", "3000000000", "7"},
+                       {"", "", "1", "x7"}}));
   CScriptExpr expression;
 };
 
@@ -95,7 +95,10 @@ TEST_F(Expression, FiltersRecords) {
       {"8 / Size > 1", {0, 3}},
       {"IIF(Size = 0, Null, True)", {0, 2, 3}},
       {"Size", {}},
-      {"f(3) = 0", {}},
+      {"f(4) = 0", {}},
+      {"Code = 7", {0, 2}},
+      {"Code <> 7", {1, 3}},
+      {"Code <> True", {3}},
       {"Sise = 0", {}},
       {"LIKE(String(2000, 'a'), '*' & String(1000, 'a') & 'b') OR True", {}},
       {"IsObject(CreateObject('ADODB.Recordset'))", {}},
@@ -152,7 +155,7 @@ TEST_F(Expression, EvaluatorTakesOnlyOurRecords) {
   EXPECT_EQ(evaluator->get_Fld(0, &value), E_POINTER);
   EXPECT_EQ(evaluator->SetAttr(CursorAt(source, 2)->GetRecord().get()), S_OK);
   EXPECT_EQ(ToText(Get(evaluator, &IExprEval::get_Fld, 0)), "Rome");
-  EXPECT_EQ(evaluator->get_Fld(3, &value), E_INVALIDARG);
+  EXPECT_EQ(evaluator->get_Fld(4, &value), E_INVALIDARG);
 }
 
 }  // namespace

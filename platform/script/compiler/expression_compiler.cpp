@@ -81,12 +81,36 @@ Form ExpressionCompiler::Operand() {
     draft_.Emit(Op::kNot);
     return Form::kOther;
   }
-  if (tokens_.Accept(kOpen)) {
-    const Form form = Expression();
-    tokens_.Expect(kClose, Fault::kExpectedClose);
-    return form == Form::kLiteral ? form : Form::kOther;
-  }
+  if (tokens_.At(kOpen)) return ParenthesizedOperand();
   return Signed();
+}
+
+// Kept out of `Operand`, whose frame every level of nesting takes.
+[[gnu::noinline]] Form ExpressionCompiler::ParenthesizedOperand() {
+  const Form form = Parenthesized();
+  if (!tokens_.At(kOpen)) return form == Form::kLiteral ? form : Form::kOther;
+  draft_.Emit(AppliedArguments());
+  return Form::kOther;
+}
+
+ExpressionCompiler::Form ExpressionCompiler::Parenthesized() {
+  tokens_.Take();
+  const Form form = Expression();
+  tokens_.Expect(kClose, Fault::kExpectedClose);
+  return form;
+}
+
+/// `(f)(1)(2)`: the value of what has been compiled, indexed or called with each list in turn. The
+/// last step is returned.
+Instruction ExpressionCompiler::AppliedArguments() {
+  Instruction step{.op = Op::kApply};
+  ArgumentsInParentheses(step);
+  while (tokens_.At(kOpen)) {
+    draft_.Emit(step);
+    step = {.op = Op::kApply};
+    ArgumentsInParentheses(step);
+  }
+  return step;
 }
 
 Form ExpressionCompiler::Signed() {
@@ -208,7 +232,13 @@ void ExpressionCompiler::SetAssignment() {
 }
 
 void ExpressionCompiler::ExplicitCall() {
-  draft_.Emit(Path(false));
+  if (tokens_.At(kOpen)) {
+    Parenthesized();
+    if (!tokens_.At(kOpen)) tokens_.Fail(Fault::kExpectedOpen);
+    draft_.Emit(AppliedArguments());
+  } else {
+    draft_.Emit(Path(false));
+  }
   draft_.Last().access = Access::kCall;
 }
 

@@ -29,6 +29,9 @@ class ExpressionCompiler {
  private:
   Form Expression(int lowest_rank);
   Form Operand();
+  Form ParenthesizedOperand();
+  Form Parenthesized();
+  Instruction AppliedArguments();
   Form Signed();
 
   /// A path is a name and the members and arguments that follow it: `map.Layers(0).Name`. Its last

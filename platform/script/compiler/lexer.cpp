@@ -99,6 +99,30 @@ bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
 bool IsBlank(char16_t c) { return IsAsciiSpace(c) && !IsLineBreak(c); }
 bool IsWordCharacter(char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_'; }
 
+bool IsDigitIn(int base, char16_t c) {
+  if (base == 8) return c >= u'0' && c <= u'7';
+  return IsAsciiDigit(c) || (ToAsciiLower(c) >= u'a' && ToAsciiLower(c) <= u'f');
+}
+
+/// Whether a decimal number that no double holds is too close to 0, not too large: whether the
+/// exponent of its first significant digit is negative.
+bool IsTiny(std::string_view number) {
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == mantissa.npos) return true;
+  const auto lead = static_cast<std::int64_t>(point) - static_cast<std::int64_t>(first);
+  std::int64_t exponent = 0;
+  if (e < number.size()) {
+    const std::string_view digits = number.substr(e + 1 + (number[e + 1] == '+'));
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
+      return digits.starts_with('-');
+    }
+  }
+  return (first < point ? lead - 1 : lead) + exponent < 0;
+}
+
 std::optional<Value> LiteralNamed(std::u16string_view word) {
   if (EqualsIgnoringCase(word, u"True")) return Value::Boolean(true);
   if (EqualsIgnoringCase(word, u"False")) return Value::Boolean(false);
@@ -217,27 +241,34 @@ class Lexer {
     }
     const std::string digits = WideToUtf8(Taken());
     double number = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc()) {
+    const std::errc outcome =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number).ec;
+    if (outcome == std::errc::result_out_of_range && IsTiny(digits)) {
+      number = 0;
+    } else if (outcome != std::errc()) {
       return Invalid(Fault::kInvalidNumber);
     }
     const bool is_whole = next_ == end_of_whole && number <= std::numeric_limits<LONG>::max();
     return Literal(is_whole ? FitWhole(LONG(number), Type::kInteger) : Value::Double(number));
   }
 
-  /// `&HFF` or `&O17`, a Long when `&` follows. Nothing for an ampersand before anything else.
+  /// `&HFF` or `&O17`: an Integer when the number has at most 16 bits, which it takes as they are
+  /// (`&HFFFF` is -1), else a Long. With `&` after it, a Long, or an Integer when the value fits
+  /// one. Nothing for an ampersand before anything else.
   std::optional<Token> ReadRadixNumber() {
     const char16_t letter = ToAsciiLower(Peek(1));
     if (letter != u'h' && letter != u'o') return std::nullopt;
+    const int base = letter == u'h' ? 16 : 8;
     std::string digits;
-    while (IsWordCharacter(Peek(2 + digits.size()))) digits += char(Peek(2 + digits.size()));
+    while (IsDigitIn(base, Peek(2 + digits.size()))) digits += char(Peek(2 + digits.size()));
+    if (digits.empty()) return std::nullopt;
     ULONG bits = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto parsed = std::from_chars(digits.data(), end, bits, letter == u'h' ? 16 : 8);
-    if (digits.empty() || parsed.ptr != end) return std::nullopt;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), bits, base);
     next_ += 2 + digits.size();
     if (parsed.ec != std::errc()) return Invalid(Fault::kInvalidNumber);
-    const bool is_long = Accept(u'&') || !std::in_range<WORD>(bits);
-    return Literal(is_long ? Value::Long(LONG(bits)) : Value::Integer(SHORT(bits)));
+    if (Accept(u'&')) return Literal(FitWhole(LONG(bits), Type::kInteger));
+    return Literal(std::in_range<WORD>(bits) ? Value::Integer(SHORT(bits))
+                                             : Value::Long(LONG(bits)));
   }
 
   /// Takes the next character and all up to `closer`, and gives what lies between, if on one line.

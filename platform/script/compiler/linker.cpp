@@ -87,7 +87,7 @@ class Linker {
 void DefineGlobals(const Draft& top_level, Globals& globals) {
   std::size_t elements = 0;
   for (const auto& [name, declaration] : top_level.declarations) {
-    if (declaration.array) CheckArrayLength(elements += declaration.array->size);
+    if (declaration.array) CheckArrayLength(elements += ElementCount(declaration.array->extents));
   }
   for (const auto& [name, declaration] : top_level.declarations) {
     if (declaration.constant) {

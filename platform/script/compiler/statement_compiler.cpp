@@ -69,6 +69,7 @@ class StatementCompiler {
 
   void Statement() {
     if (tokens_.Peek(1).kind == kName && tokens_.Accept(u"Erase")) return Erase();
+    if (tokens_.EndsStatement(1) && tokens_.Accept(u"Stop")) return;  // There is no debugger.
     if (tokens_.At(kName) || tokens_.At(kDot)) return expressions_.AssignmentOrCall();
     if (tokens_.Accept(kSet)) return expressions_.SetAssignment();
     if (tokens_.Accept(kCall)) return expressions_.ExplicitCall();
@@ -102,14 +103,21 @@ class StatementCompiler {
     do {
       Declaration& declaration = draft_.Declare(tokens_.ExpectName());
       if (!tokens_.Accept(kOpen)) continue;
-      declaration.array = tokens_.At(kClose) ? ArrayDeclaration{Array::Sizing::kNotYet}
-                                             : ArrayDeclaration{Array::Sizing::kFixed, FixedSize()};
+      declaration.array = ArrayDeclaration{Array::Sizing::kNotYet};
+      if (!tokens_.At(kClose)) {
+        declaration.array->sizing = Array::Sizing::kFixed;
+        std::size_t elements = 1;
+        do {
+          elements *= declaration.array->extents.emplace_back(FixedExtent());
+          if (elements > kLongestArray) tokens_.Fail(Fault::kOutOfMemory);
+        } while (tokens_.Accept(kComma));
+      }
       tokens_.Expect(kClose, Fault::kExpectedClose);
     } while (tokens_.Accept(kComma));
   }
 
   /// From an upper bound that is a number, or a constant that has been declared.
-  std::size_t FixedSize() {
+  std::size_t FixedExtent() {
     std::optional<Value> bound;
     if (tokens_.At(kLiteral)) bound = tokens_.Peek().literal;
     for (const Draft* scope : {&unit_.top_level, &draft_}) {
@@ -137,15 +145,21 @@ class StatementCompiler {
     } while (tokens_.Accept(kComma));
   }
 
-  void ReDim() {
+  // Kept out of `Statement`, whose frame every level of nesting takes.
+  [[gnu::noinline]] void ReDim() {
     const bool preserves = tokens_.Accept(kPreserve);
     do {
       const std::u16string_view name = draft_.resized.emplace_back(tokens_.ExpectName());
       draft_.EmitName(name, Access::kReference);
       tokens_.Expect(kOpen, Fault::kExpectedOpen);
-      expressions_.Expression();
+      UINT dimensions = 0;
+      do {
+        expressions_.Expression();
+        ++dimensions;
+      } while (tokens_.Accept(kComma));
       tokens_.Expect(kClose, Fault::kExpectedClose);
-      draft_.Emit({.op = Op::kReDim, .operand = preserves, .name = name});
+      draft_.Emit(
+          {.op = Op::kReDim, .operand = preserves, .argument_count = dimensions, .name = name});
     } while (tokens_.Accept(kComma));
   }
 

@@ -12,17 +12,22 @@ const Array& FirstArray(Arguments args) {
   return args[0].array();
 }
 
+const Array& FirstList(Arguments args) {
+  const Array& array = FirstArray(args);
+  if (!array.HasOneDimension()) Raise(Fault::kTypeMismatch);
+  return array;
+}
+
 Value MakeArray(Arguments args) {
   std::vector<Value> values(args.size());
   for (std::size_t i = 0; i < args.size(); ++i) values[i] = Unshared(std::move(args[i]));
   return ArrayOf(std::move(values));
 }
 
-template <LONG (Array::*kBound)() const>
+template <LONG (Array::*kBound)(LONG) const>
 Value Bound(Arguments args) {
   const Array& array = FirstArray(args);
-  if (args.Has(1) && args.Whole(1) != 1) Raise(Fault::kSubscriptOutOfRange);
-  return Value::Long((array.*kBound)());
+  return Value::Long((array.*kBound)(args.Has(1) ? args.Whole(1) : 1));
 }
 
 Value Split(Arguments args) {
@@ -41,7 +46,7 @@ Value Split(Arguments args) {
 }
 
 Value Join(Arguments args) {
-  const Array& array = FirstArray(args);
+  const Array& array = FirstList(args);
   const std::u16string_view delimiter = args.Has(1) ? args.Text(1) : u" ";
   std::u16string text;
   for (std::size_t i = 0; i < array.size(); ++i) {
@@ -53,7 +58,7 @@ Value Join(Arguments args) {
 }
 
 Value Filter(Arguments args) {
-  const Array& array = FirstArray(args);
+  const Array& array = FirstList(args);
   const bool wants_matches = !args.Has(2) || ToBoolean(args[2]), ignores_case = args.IgnoresCase(3);
   const TextFinder finder(args.Text(1), ignores_case);
   std::vector<Value> kept;

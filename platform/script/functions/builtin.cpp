@@ -21,7 +21,8 @@ constexpr Constant<LONG> kLongs[] = {
     {u"vbGreen", RGB(0, 255, 0)},         {u"vbYellow", RGB(255, 255, 0)},
     {u"vbBlue", RGB(0, 0, 255)},          {u"vbMagenta", RGB(255, 0, 255)},
     {u"vbCyan", RGB(0, 255, 255)},        {u"vbWhite", RGB(255, 255, 255)},
-    {u"vbObjectError", LONG(0x80040000)},
+    {u"vbObjectError", LONG(0x80040000)}, {u"vbMsgBoxSetForeground", 0x10000},
+    {u"vbMsgBoxRight", 0x80000},          {u"vbMsgBoxRtlReading", 0x100000},
 };
 
 // What the built-in functions take and give.
@@ -59,6 +60,38 @@ constexpr Constant<SHORT> kIntegers[] = {
     {u"vbFirstJan1", 1},
     {u"vbFirstFourDays", 2},
     {u"vbFirstFullWeek", 3},
+    {u"vbDatabaseCompare", 2},
+    {u"vbDataObject", VT_UNKNOWN},
+    {u"vbGeneralDate", 0},
+    {u"vbLongDate", 1},
+    {u"vbShortDate", 2},
+    {u"vbLongTime", 3},
+    {u"vbShortTime", 4},
+    // What a message box would take and give, for scripts written for a desktop.
+    {u"vbOKOnly", 0},
+    {u"vbOKCancel", 1},
+    {u"vbAbortRetryIgnore", 2},
+    {u"vbYesNoCancel", 3},
+    {u"vbYesNo", 4},
+    {u"vbRetryCancel", 5},
+    {u"vbCritical", 16},
+    {u"vbQuestion", 32},
+    {u"vbExclamation", 48},
+    {u"vbInformation", 64},
+    {u"vbDefaultButton1", 0},
+    {u"vbDefaultButton2", 256},
+    {u"vbDefaultButton3", 512},
+    {u"vbDefaultButton4", 768},
+    {u"vbApplicationModal", 0},
+    {u"vbSystemModal", 4096},
+    {u"vbMsgBoxHelpButton", 16384},
+    {u"vbOK", 1},
+    {u"vbCancel", 2},
+    {u"vbAbort", 3},
+    {u"vbRetry", 4},
+    {u"vbIgnore", 5},
+    {u"vbYes", 6},
+    {u"vbNo", 7},
 };
 
 template <class T, std::size_t kCount>
@@ -78,7 +111,11 @@ Value Builtin::Call(Arguments arguments) const {
     if (i < fewest && argument.IsMissing()) Raise(Fault::kArgumentNotOptional);
     ResolveObject(argument);
   }
-  if (treatment == kNullGivesNull && arguments[0].Is(Type::kNull)) return Value::Null();
+  if (treatment == kNullGivesNull && arguments[0].Is(Type::kNull)) {
+    arguments[0] = Value();
+    function(arguments);
+    return Value::Null();
+  }
   return function(arguments);
 }
 

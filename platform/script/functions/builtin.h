@@ -55,10 +55,13 @@ class Arguments {
   const Allowance& allowance_;
 };
 
+/// A function checks its arguments from the last to the first. A Null that makes the result Null
+/// does so only once the other arguments have passed.
 struct Builtin {
   enum Treatment : BYTE {
     kPlain,          ///< An object among the arguments stands for its default value.
-    kNullGivesNull,  ///< The same, and a first argument that is Null is the result.
+    kNullGivesNull,  ///< The same, and a first argument that is Null is the result once the
+                     ///< function has checked the others, as it does with Empty in its place.
     kAsTheyAre,      ///< Objects and omitted arguments reach the function unchanged.
   };
 
@@ -69,6 +72,7 @@ struct Builtin {
   UINT fewest, most;
   Value (*function)(Arguments);
   Treatment treatment = kPlain;
+  bool gives_value = true;  ///< Else it may only be called as a statement.
 };
 
 /// The function of a name, in any case; null when there is none.

@@ -92,19 +92,21 @@ Value FormatNumber(Arguments args) {
   const auto option = [&](std::size_t i, bool usual) {
     return args.Has(i) && args.Whole(i) != kUseDefault ? args.Whole(i) != 0 : usual;
   };
+  const bool groups = option(4, true), has_parentheses = option(3, false);
+  const bool has_leading_zero = option(2, true);
+  const int places = args.Has(1) && args.Whole(1) != -1 ? args.Whole(1, 0, kMostPlaces) : 2;
   if (args[0].Is(Type::kNull)) Raise(Fault::kTypeMismatch);
   const double number = args.Real(0);
   if (!std::isfinite(number)) Raise(Fault::kOverflow);
-  const int places = args.Has(1) && args.Whole(1) != -1 ? args.Whole(1, 0, kMostPlaces) : 2;
 
   std::string text = ScaledDigits(std::abs(number), places);
   const bool is_negative = number < 0 && !text.empty();
-  const std::size_t shortest = places + (option(2, true) || places == 0);
+  const std::size_t shortest = places + (has_leading_zero || places == 0);
   if (text.size() < shortest) text.insert(0, shortest - text.size(), '0');
   std::size_t point = text.size() - places;
   if (places > 0) text.insert(point, 1, '.');
-  while (option(4, true) && point > 3) text.insert(point -= 3, 1, ',');
-  if (is_negative) text = option(3, false) ? '(' + text + ')' : '-' + text;
+  while (groups && point > 3) text.insert(point -= 3, 1, ',');
+  if (is_negative) text = has_parentheses ? '(' + text + ')' : '-' + text;
   return Value::String(Utf8ToWide(text));
 }
 

@@ -64,6 +64,12 @@ int FirstDay(Arguments args, std::size_t i) {
   return args.Has(i) ? std::max(args.Whole(i, 0, 7), 1) : 1;
 }
 
+/// How many days of the year the first week has at least, by the argument's constant.
+int FirstWeek(Arguments args, std::size_t i) {
+  constexpr int kFewestDaysInFirstWeek[] = {1, 1, 4, 7};
+  return kFewestDaysInFirstWeek[args.Whole(i, 0, 3)];
+}
+
 Moment LocalMoment(std::time_t time) {
   std::tm local{};
   localtime_r(&time, &local);
@@ -76,11 +82,7 @@ Value Current(Arguments) {
   return kPart(LocalMoment(std::time(nullptr)));
 }
 
-Value Timer(Arguments) {
-  std::timespec now{};
-  std::timespec_get(&now, TIME_UTC);
-  return FitReal(LocalMoment(now.tv_sec).SecondOfDay() + double(now.tv_nsec) / 1e9, Type::kSingle);
-}
+Value Timer(Arguments) { return FitReal(SecondsSinceMidnight(), Type::kSingle); }
 
 template <Value (&kPart)(Moment)>
 Value Given(Arguments args) {
@@ -93,7 +95,8 @@ Value Field(Arguments args) {
 }
 
 Value Weekday(Arguments args) {
-  return Value::Integer(static_cast<SHORT>(MomentOf(args[0]).Weekday(FirstDay(args, 1))));
+  const int first_day = FirstDay(args, 1);
+  return Value::Integer(static_cast<SHORT>(MomentOf(args[0]).Weekday(first_day)));
 }
 
 std::int64_t IntegerOf(const Value& value) { return Convert(value, VT_I2).whole(); }
@@ -110,8 +113,8 @@ Value TimeSerial(Arguments args) {
 }
 
 Value DateAdd(Arguments args) {
-  const Interval& interval = IntervalOf(args);
   const std::int64_t count = Saturate(args.Real(1));
+  const Interval& interval = IntervalOf(args);
   if (args[2].Is(Type::kNull)) return Value::Null();
   const Moment moment = MomentOf(args[2]).AddMonths(count * interval.months);
   return DateOf(Moment(moment.seconds() + count * interval.seconds));
@@ -125,15 +128,16 @@ std::int64_t Ordinal(const Interval& interval, Moment moment, int first_day) {
 }
 
 Value DateDiff(Arguments args) {
+  if (args.Has(4)) FirstWeek(args, 4);  // Checked, though no interval depends on it.
+  const int first_day = FirstDay(args, 3);
   const Interval& interval = IntervalOf(args);
   if (args[1].Is(Type::kNull) || args[2].Is(Type::kNull)) return Value::Null();
-  const std::int64_t count = Ordinal(interval, MomentOf(args[2]), FirstDay(args, 3)) -
-                             Ordinal(interval, MomentOf(args[1]), FirstDay(args, 3));
+  const std::int64_t count = Ordinal(interval, MomentOf(args[2]), first_day) -
+                             Ordinal(interval, MomentOf(args[1]), first_day);
   return FitWhole(interval.unit == Unit::kWeekday ? count / 7 : count, Type::kLong);
 }
 
-std::int64_t PartOf(Moment moment, Unit unit, Arguments args) {
-  constexpr int kFewestDaysInFirstWeek[] = {1, 1, 4, 7};
+std::int64_t PartOf(Moment moment, Unit unit, int first_day, int fewest_days) {
   const DateParts parts = moment.Parts();
   switch (unit) {
     case Unit::kYear:
@@ -147,10 +151,9 @@ std::int64_t PartOf(Moment moment, Unit unit, Arguments args) {
     case Unit::kDay:
       return parts.day;
     case Unit::kWeekday:
-      return moment.Weekday(FirstDay(args, 2));
+      return moment.Weekday(first_day);
     case Unit::kWeek:
-      return moment.WeekOfYear(FirstDay(args, 2),
-                               kFewestDaysInFirstWeek[args.Has(3) ? args.Whole(3, 0, 3) : 0]);
+      return moment.WeekOfYear(first_day, fewest_days);
     case Unit::kHour:
       return parts.hour;
     case Unit::kMinute:
@@ -161,24 +164,31 @@ std::int64_t PartOf(Moment moment, Unit unit, Arguments args) {
 }
 
 Value DatePart(Arguments args) {
+  const int fewest_days = args.Has(3) ? FirstWeek(args, 3) : 1;
+  const int first_day = FirstDay(args, 2);
   const Unit unit = IntervalOf(args).unit;
   if (args[1].Is(Type::kNull)) return Value::Null();
-  return FitWhole(PartOf(MomentOf(args[1]), unit, args), Type::kInteger);
+  return FitWhole(PartOf(MomentOf(args[1]), unit, first_day, fewest_days), Type::kInteger);
 }
 
-Value Abbreviated(std::u16string_view name, Arguments args) {
-  return Value::String(args.Has(1) && ToBoolean(args[1]) ? name.substr(0, 3) : name);
+bool IsAbbreviated(Arguments args) { return args.Has(1) && ToBoolean(args[1]); }
+
+Value Abbreviated(std::u16string_view name, bool is_abbreviated) {
+  return Value::String(is_abbreviated ? name.substr(0, 3) : name);
 }
 
 Value MonthName(Arguments args) {
+  const bool is_abbreviated = IsAbbreviated(args);
   const std::string_view name = kMonthNames[args.Whole(0, 1, 12) - 1];
-  return Abbreviated(std::u16string(name.begin(), name.end()), args);
+  return Abbreviated(std::u16string(name.begin(), name.end()), is_abbreviated);
 }
 
 Value WeekdayName(Arguments args) {
   constexpr std::u16string_view kNames[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
                                             u"Thursday", u"Friday", u"Saturday"};
-  return Abbreviated(kNames[(args.Whole(0, 1, 7) + FirstDay(args, 2) - 2) % 7], args);
+  const int first_day = FirstDay(args, 2);
+  const bool is_abbreviated = IsAbbreviated(args);
+  return Abbreviated(kNames[(args.Whole(0, 1, 7) + first_day - 2) % 7], is_abbreviated);
 }
 
 constexpr Builtin kFunctions[] = {
@@ -205,6 +215,12 @@ constexpr Builtin kFunctions[] = {
 };
 
 }  // namespace
+
+double SecondsSinceMidnight() {
+  std::timespec now{};
+  std::timespec_get(&now, TIME_UTC);
+  return LocalMoment(now.tv_sec).SecondOfDay() + double(now.tv_nsec) / 1e9;
+}
 
 std::span<const Builtin> DateFunctions() { return kFunctions; }
 

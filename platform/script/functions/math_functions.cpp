@@ -1,9 +1,9 @@
 #include <bit>
-#include <chrono>
 #include <cmath>
 
 #include "platform/com/exact_number.h"
 #include "platform/script/functions/builtin.h"
+#include "platform/script/functions/moment.h"
 #include "platform/script/values/operators.h"
 
 namespace orvane::script {
@@ -36,8 +36,8 @@ Value WholePart(Arguments args) {
 }
 
 Value Round(Arguments args) {
-  const Value number = ToNumber(args[0]);
   const LONG places = args.Has(1) ? args.Whole(1, 0) : 0;
+  const Value number = ToNumber(args[0]);
   if (number.IsWhole()) return args[0].Is(Type::kBoolean) ? args[0] : number;
   const double scale = std::pow(10.0, places);
   if (number.Is(Type::kCurrency)) {
@@ -51,25 +51,30 @@ Value Round(Arguments args) {
   return has_such_places ? FitReal(std::nearbyint(scaled) / scale, number.type()) : number;
 }
 
+// The sequence is that of a linear congruential generator of 24 bits.
 constexpr std::uint32_t kSeedCount = 1 << 24;
 
-std::uint32_t SeedFrom(double number) {
-  const auto bits = std::bit_cast<std::uint64_t>(number);
-  return static_cast<std::uint32_t>(bits ^ bits >> 24 ^ bits >> 48) % kSeedCount;
-}
-
-/// A negative argument starts a sequence of its own; zero repeats the last number.
+/// A negative argument starts a sequence of its own, from the bits of the number as a Single;
+/// zero repeats the last number.
 Value Rnd(Arguments args) {
   std::uint32_t& seed = args.random().seed;
   const double mode = args.Has(0) ? args.Real(0) : 1;
-  if (mode < 0) seed = SeedFrom(mode);
+  if (mode < 0) {
+    const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(mode));
+    seed = (bits + (bits >> 24)) % kSeedCount;
+  }
   if (mode != 0) seed = (seed * 0x43FD43FD + 0xC39EC3) % kSeedCount;
   return Value::Real(Type::kSingle, double(seed) / kSeedCount);
 }
 
+/// Mixes the number, or the time of day, into the middle 16 bits of the seed and keeps its lowest
+/// 8. So a sequence repeats only when `Rnd` with a negative number has set all of them first.
 Value Randomize(Arguments args) {
-  const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
-  args.random().seed = SeedFrom(args.Has(0) ? args.Real(0) : now.count());
+  const double number = args.Has(0) ? args.Real(0) : SecondsSinceMidnight();
+  const auto high = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(number) >> 32);
+  const std::uint32_t mixed = (high ^ high >> 16) & 0xFFFF;
+  std::uint32_t& seed = args.random().seed;
+  seed = (seed & 0xFF) | mixed << 8;
   return {};
 }
 
@@ -87,7 +92,7 @@ constexpr Builtin kFunctions[] = {
     {u"Tan", 1, 1, RealFunction<std::tan>},
     {u"Atn", 1, 1, RealFunction<std::atan>},
     {u"Rnd", 0, 1, Rnd},
-    {u"Randomize", 0, 1, Randomize},
+    {u"Randomize", 0, 1, Randomize, Builtin::kPlain, false},
 };
 
 }  // namespace

@@ -40,4 +40,7 @@ class Moment {
   std::int64_t seconds_;
 };
 
+/// The local time of day in seconds, with their fraction.
+double SecondsSinceMidnight();
+
 }  // namespace orvane::script

@@ -25,17 +25,20 @@ Value LenB(Arguments args) {
       Saturate(is_bytes ? args[0].array().size() : args.Text(0).size() * sizeof(char16_t)));
 }
 
-Value Left(Arguments args) { return Value::String(args.Text(0).substr(0, args.Whole(1, 0))); }
+Value Left(Arguments args) {
+  const std::size_t length = args.Whole(1, 0);
+  return Value::String(args.Text(0).substr(0, length));
+}
 
 Value Right(Arguments args) {
+  const std::size_t length = args.Whole(1, 0);
   const std::u16string_view text = args.Text(0);
-  return Value::String(
-      text.substr(text.size() - std::min<std::size_t>(args.Whole(1, 0), text.size())));
+  return Value::String(text.substr(text.size() - std::min(length, text.size())));
 }
 
 Value Mid(Arguments args) {
-  const std::u16string_view rest = Skip(args.Text(0), args.Whole(1, 1) - 1);
-  return Value::String(args.Has(2) ? rest.substr(0, args.Whole(2, 0)) : rest);
+  const std::size_t length = args.Has(2) ? args.Whole(2, 0) : kNowhere;
+  return Value::String(Skip(args.Text(0), args.Whole(1, 1) - 1).substr(0, length));
 }
 
 template <char16_t (&kMap)(char16_t)>
@@ -73,18 +76,20 @@ Value String(Arguments args) {
 Value StrReverse(Arguments args) { return Value::String(Reversed(args.Text(0))); }
 
 Value StrComp(Arguments args) {
+  const bool ignores_case = args.IgnoresCase(2);
   if (args[1].Is(Type::kNull)) return Value::Null();
-  const ComparedText a(args.Text(0), args.IgnoresCase(2)), b(args.Text(1), args.IgnoresCase(2));
+  const ComparedText a(args.Text(0), ignores_case), b(args.Text(1), ignores_case);
   return Value::Integer(static_cast<SHORT>(std::clamp(a.view().compare(b.view()), -1, 1)));
 }
 
 Value InStr(Arguments all) {
   const bool has_start = all.size() > 2;
-  const std::size_t from = has_start ? all.Whole(0, 1) - 1 : 0;
   const Arguments args = all.From(has_start);
+  const bool ignores_case = args.IgnoresCase(2);
+  const std::size_t from = has_start ? all.Whole(0, 1) - 1 : 0;
   if (args[0].Is(Type::kNull) || args[1].Is(Type::kNull)) return Value::Null();
-  const ComparedText text(args.Text(0), args.IgnoresCase(2));
-  const std::size_t found = TextFinder(args.Text(1), args.IgnoresCase(2)).Find(text, from);
+  const ComparedText text(args.Text(0), ignores_case);
+  const std::size_t found = TextFinder(args.Text(1), ignores_case).Find(text, from);
   return Value::Long(found < text.view().size() ? Saturate(found + 1) : 0);
 }
 

@@ -20,7 +20,11 @@ struct IErrObject : IDispatch {
   virtual HRESULT put_Description(BSTR description) = 0;
   virtual HRESULT Clear() = 0;
   virtual HRESULT Raise(LONG number, BSTR source, BSTR description, BSTR help_file,
-                        LONG help_context) = 0;
+                        VARIANT help_context) = 0;
+  virtual HRESULT get_HelpFile(BSTR* file) = 0;
+  virtual HRESULT put_HelpFile(BSTR file) = 0;
+  virtual HRESULT get_HelpContext(LONG* context) = 0;
+  virtual HRESULT put_HelpContext(LONG context) = 0;
 };
 
 }  // namespace orvane::script
@@ -33,7 +37,9 @@ inline constexpr auto orvane::kMembers<orvane::script::IErrObject> = [] {
       Property<&I::get_Source, &I::put_Source>(1, u"Source"),
       Property<&I::get_Description, &I::put_Description>(2, u"Description"),
       Method<&I::Clear>(3, u"Clear"),
-      Method<&I::Raise>(4, u"Raise").Defaults(kOptional, kOptional, kOptional, 0),
+      Method<&I::Raise>(4, u"Raise").Defaults(kOptional, kOptional, kOptional, kOptional),
+      Property<&I::get_HelpFile, &I::put_HelpFile>(5, u"HelpFile"),
+      Property<&I::get_HelpContext, &I::put_HelpContext>(6, u"HelpContext"),
   };
 }();
 
@@ -52,16 +58,22 @@ class ErrObject final : public DispatchObject<IErrObject> {
   HRESULT put_Description(BSTR description) override { return Store(description_, description); }
   HRESULT Clear() override;
 
-  /// A source or a description that is left out is the one that the object holds. There is no help.
-  HRESULT Raise(LONG number, BSTR source, BSTR description, BSTR, LONG) override;
+  /// What is left out, or given as an empty text, is what the object holds.
+  HRESULT Raise(LONG number, BSTR source, BSTR description, BSTR help_file,
+                VARIANT help_context) override;
+
+  HRESULT get_HelpFile(BSTR* file) override { return Return(file, help_file_); }
+  HRESULT put_HelpFile(BSTR file) override { return Store(help_file_, file); }
+  HRESULT get_HelpContext(LONG* context) override { return Return(context, help_context_); }
+  HRESULT put_HelpContext(LONG context) override { return Assign(help_context_, context); }
 
  private:
   static HRESULT Store(std::u16string& field, BSTR text) {
     return Guard(E_OUTOFMEMORY, [&] { field = BstrView(text); });
   }
 
-  LONG number_ = 0;
-  std::u16string source_, description_;
+  LONG number_ = 0, help_context_ = 0;
+  std::u16string source_, description_, help_file_;
 };
 
 }  // namespace orvane::script

@@ -135,7 +135,7 @@ void Machine::Execute() {
         TakeNextElement(frame_->slots[operand], frame_->slots[operand + 1]);
         break;
       case Op::kReDim:
-        ReDim(operand);
+        ReDim(instruction);
         break;
       case Op::kErase:
         Erase();
@@ -264,6 +264,7 @@ void Machine::UseMember(const Instruction& use) {
 
 void Machine::CallBuiltin(const Builtin& builtin, const Instruction& use) {
   if (use.Assigns()) Raise(Fault::kIllegalAssignment);
+  if (!builtin.gives_value && use.access != Access::kCall) Raise(Fault::kTypeMismatch);
   for (Value& argument : OperandsOf(use)) {
     if (argument.IsReference()) allowance_.SpendOn(argument = argument.Target());
   }
@@ -280,8 +281,7 @@ Value Machine::Apply(const Value& target, const Instruction& use) {
 }
 
 Value Machine::UseElement(Array& array, const Instruction& use) {
-  if (use.argument_count != 1) Raise(Fault::kSubscriptOutOfRange);
-  const std::size_t index = array.IndexOf(ToLong(OperandsOf(use).front().Target()));
+  const std::size_t index = array.IndexOf(OperandsOf(use).first(use.argument_count));
   if (use.Assigns()) {
     array.Set(index, Assigned(std::move(stack_.back()), use.access));
     return {};
@@ -345,14 +345,19 @@ void Machine::TakeNextElement(const Value& collection, Value& position) {
   stack_.back() = Value::Boolean(has_more);
 }
 
-void Machine::ReDim(bool preserve) {
-  const std::int64_t size = std::int64_t{ToLong(Pop())} + 1;
-  if (size < 0) Raise(Fault::kSubscriptOutOfRange);
+void Machine::ReDim(const Instruction& redim) {
+  std::vector<std::size_t> extents;
+  for (const Value& upper_bound : Top(redim.argument_count)) {
+    const std::int64_t extent = std::int64_t{ToLong(upper_bound)} + 1;
+    if (extent < 0) Raise(Fault::kSubscriptOutOfRange);
+    extents.push_back(extent);
+  }
+  Drop(redim.argument_count);
   Value reference = Pop();
   if (!reference.IsReference()) Raise(Fault::kIllegalAssignment);
   Value& variable = reference.Target();
   if (!variable.Is(Type::kArray)) variable = ArrayDeclaration{Array::Sizing::kNotYet}.Create();
-  variable.array().Resize(size, preserve);
+  variable.array().Resize(extents, redim.operand);
   allowance_.SpendOn(variable);
 }
 

@@ -61,7 +61,7 @@ class Machine {
   bool PopCondition();
   void TestRange(const Value& limit, const Value& step);
   void TakeNextElement(const Value& collection, Value& position);
-  void ReDim(bool preserve);
+  void ReDim(const Instruction& redim);
   void Erase();
 
   std::span<Value> Top(std::size_t count) { return std::span(stack_).last(count); }

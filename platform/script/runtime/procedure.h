@@ -39,7 +39,8 @@ enum class Op : BYTE {
   kIsInRange,  ///< Whether a counter has not passed its limit in slot `operand`; the step follows.
   kNextElement,  ///< Whether the array in slot `operand` (the position follows) had one more,
                  ///< which it has stored in the reference that it takes.
-  kReDim,        ///< Takes a reference and an upper bound; `operand` says whether to preserve.
+  kReDim,        ///< Takes a reference and an upper bound for each of `argument_count`
+                 ///< dimensions; `operand` says whether to preserve.
   kErase,        ///< Takes a reference.
   kOnError,      ///< `operand` says whether to resume.
   kReturn,
@@ -80,10 +81,10 @@ struct MemberSite {
 
 /// An array that exists from the start of its scope.
 struct ArrayDeclaration {
-  Value Create() const { return Value::Of(MakeRef<Array>(sizing, size)); }
+  Value Create() const { return Value::Of(MakeRef<Array>(sizing, extents)); }
 
   Array::Sizing sizing;
-  std::size_t size;
+  std::vector<std::size_t> extents;  ///< None for `Dim a()`.
 };
 
 /// A `Sub`, a `Function` or the top-level statements of a text.

@@ -19,6 +19,8 @@ constexpr std::size_t kMostBorrowed = 8;
                                               : E_FAIL);
   error.source = BstrView(exception.bstrSource);
   error.description = BstrView(exception.bstrDescription);
+  error.help_file = BstrView(exception.bstrHelpFile);
+  error.help_context = exception.dwHelpContext;
   throw error;
 }
 

@@ -7,7 +7,6 @@
 #include "platform/com/exact_number.h"
 #include "platform/script/script_error.h"
 #include "platform/script/values/conversions.h"
-#include "platform/system/ascii.h"
 
 namespace orvane::script {
 namespace {
@@ -101,7 +100,8 @@ std::partial_ordering OrderOfString(const Value& string, const Value& other, Lit
     if (const auto date = TryConvert(string, VT_DATE)) return date->real() <=> other.real();
   }
   if (!literals.right) return string.text() <=> ToString(other).text();
-  return OrderOfNumbers(Convert(string, other.Is(kBoolean) ? VT_BOOL : VT_R8), other);
+  const std::optional<Value> number = TryConvert(string, other.Is(kBoolean) ? VT_BOOL : VT_R8);
+  return number ? OrderOfNumbers(*number, other) : std::partial_ordering::greater;
 }
 
 std::partial_ordering Order(const Value& left, const Value& right, Literals literals) {
@@ -126,9 +126,10 @@ bool AreSameObject(const Value& a, const Value& b) {
 /// What the logical operators work on: a Boolean, a Byte, an Integer or a Long.
 Value ToBits(const Value& value) {
   if (value.IsWhole() && !value.Is(kEmpty)) return value;
-  const bool is_word = value.Is(kString) && (EqualsIgnoringCase(value.text(), u"True") ||
-                                             EqualsIgnoringCase(value.text(), u"False"));
-  return Convert(value, is_word ? VT_BOOL : VT_I4);
+  if (value.Is(kString) && !TryConvert(value, VT_R8)) {
+    if (std::optional<Value> truth = TryConvert(value, VT_BOOL)) return *truth;
+  }
+  return Convert(value, VT_I4);
 }
 
 Value CombineBits(Operator op, const Value& a, const Value& b) {

@@ -27,9 +27,9 @@ enum class Operator : BYTE {
   kImp,
 };
 
-/// Which operands are written as literals. That decides how a string compares with a number: as
-/// numbers when the number is a literal, else as strings when the string is one; when neither is,
-/// the number is the lesser.
+/// Which operands are written as literals. That decides how a string compares with a number or a
+/// Boolean: as numbers when the number is a literal, else as strings when the string is one; when
+/// neither is, or the string does not read as the literal's type, the number is the lesser.
 struct Literals {
   bool left = false, right = false;
 };

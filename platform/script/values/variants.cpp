@@ -17,6 +17,7 @@ Variant ToVariant(const Value& value, int depth) {
   }
   Array& array = value.array();
   if (array.holds_bytes()) return Variant::Bytes(array.bytes());
+  if (!array.HasOneDimension()) Raise(Fault::kTypeMismatch);  // A `SAFEARRAY` has one here.
   Variant result;
   result.parray = SafeArrayCreateVector(VT_VARIANT, 0, array.size());
   if (!result.parray) Raise(Fault::kOutOfMemory);
@@ -30,7 +31,7 @@ Value CopyOf(const VARIANT& variant, int depth);
 
 Value CopyOfArray(const VARIANT& variant, int depth) {
   const SAFEARRAY* array = variant.parray;
-  if (!array) return Value::Of(MakeRef<Array>(Array::Sizing::kNotYet, 0));
+  if (!array) return Value::Of(MakeRef<Array>(Array::Sizing::kNotYet, std::span<std::size_t>()));
   const LONG lower_bound = array->rgsabound[0].lLbound;
   if (const auto bytes = VariantBytes(variant)) {
     return Value::Of(MakeRef<Array>(*bytes, lower_bound));

@@ -58,6 +58,8 @@ TEST(VariantChangeType, ReadsNumbersFromText) {
   Check({{Variant(u" +1,200.5e1 "), VT_R8, "12005"},
          {Variant(u"&HFFFF"), VT_I2, "-1"},
          {Variant(u"tRUE"), VT_BOOL, "True"},
+         {Variant(u" #false# "), VT_BOOL, "False"},
+         {Variant(u"#TRUE#"), VT_I4, "mismatch"},
          {Variant(u"9007199254740993"), VT_I8, "9007199254740993"},
          {Variant(u"-79228162514264337593543950335"), VT_DECIMAL, "-79228162514264337593543950335"},
          {Variant(u"79228162514264337593543950336"), VT_DECIMAL, "overflow"},

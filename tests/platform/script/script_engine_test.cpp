@@ -168,6 +168,11 @@ TEST_F(ScriptEngine, DescribesAnObjectsFailure) {
             "5ProbeBad layer.");
 }
 
+TEST_F(ScriptEngine, AppliesArgumentsToTheValueOfAnExpression) {
+  probe_.fields = {Variant(u"a"), Variant(u"b")};
+  EXPECT_EQ(RunBody("Call (f)(0): f.Result = (f)(1) & (f)(0)"), "ba");
+}
+
 TEST_F(ScriptEngine, PassesVariablesAndElementsByReference) {
   EXPECT_EQ(RunBody("x = \"old\": f.Fill x, y: f.Result = x & y"), "filled2.5");
   EXPECT_EQ(RunBody("Dim a(1): f.Fill (a(0)), a(1): f.Result = Join(a, \"/\")"), "/2.5");

@@ -40,6 +40,9 @@ TEST(Statements, Branch) {
             End Select
           Next)",
        "one some some other"},
+      {"If \"#TRUE#\" Then Say 1\nSelect Case 3: Case \"test\": Say 2: Case 3: Say 3: End Select\n"
+       "x = \"3\": Select Case x: Case 3: Say 4: Case \"3\": Say 5: End Select",
+       "1 3 4"},
   });
 }
 
@@ -63,6 +66,9 @@ TEST(Statements, CallProcedures) {
       {"Sub S: Say 1: End Sub: S: Sub S: Say 2: End Sub", "2"},
       {"Sub S(a, b): Say VarType(a) = vbError: End Sub: S , 2", "True"},
       {"Say (1 + 2) * 3: Say(4): Say -5", "9 4 -5"},
+      {"Function G: G = Array(7, Array(8, 9)): End Function\n"
+       "Stop: y = (G)(1)(0): Say y: x = (Array(4))(0) + (y): Say x",
+       "8 12"},
       {"Say F(5)\nFunction F(n)\nF = 1\nIf n < 2 Then Exit Function\nF = F * n * F(n - 1)\nEnd "
        "Function",
        "120"},
@@ -84,6 +90,19 @@ TEST(Statements, TreatArraysAsValues) {
        "71 True"},
       {"Sub S: Dim a(2): Say a(0) & UBound(a): a(0) = 1: End Sub: S: S", "2 2"},
       {"Dim a(1): a(0) = 1: Erase a: Say IsEmpty(a(0)) & UBound(a)", "True1"},
+      {"Dim a(2, 4): a(1, 2) = \"x\": a(2, 4) = 5\n"
+       "Say UBound(a) & UBound(a, 1) & UBound(a, 2) & LBound(a, 2) & a(1, 2) & a(2, 4)",
+       "2240x5"},
+      {"Dim a(1, 1): a(0, 0) = 1: a(1, 0) = 2: a(0, 1) = 3: a(1, 1) = 4: b = a: b(1, 0) = 0\n"
+       "For Each v In a: Say v: Next: For Each v In b: Say v: Next",
+       "1 2 3 4 1 0 3 4"},
+      {"ReDim a(3, 2): a(3, 1) = 7: a(0, 2) = 8: ReDim Preserve a(3, 5): Say a(3, 1) & a(0, 2)\n"
+       "Say UBound(a, 1) & UBound(a, 2): ReDim a(1, 1, 1): Say IsEmpty(a(1, 1, 1)) & UBound(a, 3)",
+       "78 35 True1"},
+      {"Sub Bump(e): e = e + 1: End Sub\nSub S: Dim m(1, 2): Bump m(1, 2): Say m(1, 2): End Sub: "
+       "S\n"
+       "Dim a(1, 1): a(1, 1) = 1: Erase a: Say IsEmpty(a(1, 1)) & UBound(a, 2)",
+       "1 True1"},
   });
 }
 
@@ -113,10 +132,15 @@ TEST(Statements, ResumeAfterErrors) {
       {resume + "For i = 1 To 2: Say i: x = 1 / 0: Next: For i = 1 To \"x\": Say 0: Next", "1 2"},
       {resume + "For i = 1 To 0 Step -1: Select Case 1 / i: Case 1: Say i: End Select: Next", "1"},
       {resume + "Err.Description = \"Oh\": Err.Raise 1000, \"me\", , \"help\", 1\n"
-                "Say Err & Err.Description: Err = 0: Say Err",
-       "1000Oh 0"},
+                "Say Err & Err.Description & Err.HelpFile & Err.HelpContext: Err = 0: Say Err\n"
+                "Err.Raise 6: Say Err.Description & Err.HelpFile & Err.HelpContext\n"
+                "Err.Clear: Say Err.HelpFile & Err.HelpContext",
+       "1000Ohhelp1 0 Ohhelp1 0"},
       {resume + "Err.Raise vbObjectError + 1: Say Hex(Err): On Error GoTo 0: Say Err",
        "80040001 0"},
+      {"Rnd -1: Randomize 123: x = Rnd: Rnd -1: Randomize 123: Say x = Rnd\n"
+       "Randomize 123: x = Rnd: Randomize 123: Say x = Rnd",
+       "True False"},
   });
 }
 
@@ -140,6 +164,13 @@ TEST(Errors, AtRunTimeNameTheirLine) {
       {"\nErr.Raise 6", "Overflow"},
       {"Sub S\nS\nEnd Sub\nS", "Out of stack space: 'S'"},
       {"Do\na = Array(a)\nLoop", "Out of stack space: 'Array'"},
+      {"\nx = Randomize(0)", "Type mismatch: 'Randomize'"},
+      {"ReDim a(3, 2)\nReDim Preserve a(4, 2)", "Subscript out of range: 'a'"},
+      {"ReDim a(3)\nReDim Preserve a(3, 1)", "Subscript out of range: 'a'"},
+      {"Dim a(1, 1)\nx = a(1)", "Subscript out of range: 'a'"},
+      {"Dim a(1, 1)\nx = UBound(a, 3)", "Subscript out of range: 'UBound'"},
+      {"Dim a(1, 1)\nWScript.Echo a", "Type mismatch: 'Echo'"},
+      {"Dim a(1, 1)\nx = Join(a)", "Type mismatch: 'Join'"},
   };
   for (const auto& [script, message] : cases) {
     EXPECT_EQ(RunScript(script).errors, "test.vbs:2: VBScript runtime error: " + message + '\n');
@@ -153,6 +184,9 @@ TEST(Errors, OfSyntaxKeepTheScriptFromRunning) {
       {"x = 1 2", "Expected end of statement"},
       {"x = \"a", "Unterminated string constant"},
       {"x = 1E999", "Invalid number"},
+      {"x = &hFG", "Expected end of statement"},
+      {"Call (x)", "Expected '('"},
+      {"Dim a(2000, 2000, 2000)", "Out of memory"},
       {"x = #2/30/2001#", "Syntax error"},
       {"x = 1 ; 2", "Invalid character"},
       {"If x Then\n", "Expected 'End'"},

@@ -73,20 +73,16 @@ TabHeader ReadTabHeader(std::string_view path) {
 std::vector<bool> ReadFieldCharsets(std::string_view path, const TabHeader& header,
                                     int field_count) {
   std::vector<bool> charsets(field_count, header.names_charset);
-  if (header.kind == TabHeader::Kind::kSeamless) {
-    const std::vector<bool> tables = ReadSeamlessCharsets(path, header);
-    if (!tables.empty()) charsets.assign(field_count, tables.front());
-  } else if (header.kind == TabHeader::Kind::kView && header.view_tables.size() == 2) {
-    const auto table_path = [&](const std::string& title) {
-      return MakePath(GetFileDirectory(path), title, kTabExtension);
-    };
-    const std::string shown = table_path(header.view_tables[1]);
-    const int shown_fields = TryOr(0, [&] { return ReadTabHeader(shown).field_count; });
-    for (int field = 0; field < field_count; ++field) {
-      charsets[field] = field < shown_fields
-                            ? TextsInUtf8(shown, header.names_charset)
-                            : TextsInUtf8(table_path(header.view_tables[0]), header.names_charset);
-    }
+  if (header.kind != TabHeader::Kind::kView || header.view_tables.size() != 2) return charsets;
+  const auto table_path = [&](const std::string& title) {
+    return MakePath(GetFileDirectory(path), title, kTabExtension);
+  };
+  const std::string shown = table_path(header.view_tables[1]);
+  const int shown_fields = TryOr(0, [&] { return ReadTabHeader(shown).field_count; });
+  const bool shown_charset = TextsInUtf8(shown, header.names_charset);
+  const bool added_charset = TextsInUtf8(table_path(header.view_tables[0]), header.names_charset);
+  for (int field = 0; field < field_count; ++field) {
+    charsets[field] = field < shown_fields ? shown_charset : added_charset;
   }
   return charsets;
 }

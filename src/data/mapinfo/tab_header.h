@@ -35,8 +35,8 @@ struct TabHeader {
 /// Throws unless the path names the ".tab" file of a table with fields, or of a view.
 TabHeader ReadTabHeader(std::string_view path);
 
-/// Whether GDAL hands out each field's texts in UTF-8. A table of a seamless table or a view that
-/// cannot be read counts as named by `header`.
+/// Whether GDAL hands out each field's texts in UTF-8; for a seamless table, as `header` names.
+/// A table of a view or a seamless table that cannot be read counts as named by `header`.
 std::vector<bool> ReadFieldCharsets(std::string_view path, const TabHeader& header,
                                     int field_count);
 

@@ -45,6 +45,7 @@ CTabTable::CTabTable(std::string_view path)
     shape_type_ = DeclaredShapeType(path);
   } else {
     seamless_charsets_ = ReadSeamlessCharsets(path, header_);
+    if (!seamless_charsets_.empty()) fields_ = FieldsWithCharset(seamless_charsets_.front());
   }
   if (shape_type_ == kNullShape) SurveyFeatures();
 
@@ -68,11 +69,14 @@ const ComPtr<CTabFields>& CTabTable::SeamlessFields(GIntBig id) {
   // GDAL numbers a feature of a seamless table by the row of its table, in the upper half.
   const GIntBig row = (id >> 32) - 1;
   if (row < 0 || std::cmp_greater_equal(row, seamless_charsets_.size())) return fields_;
-  ComPtr<CTabFields>& fields = seamless_fields_[seamless_charsets_[row]];
+  return FieldsWithCharset(seamless_charsets_[row]);
+}
+
+const ComPtr<CTabFields>& CTabTable::FieldsWithCharset(bool texts_in_utf8) {
+  ComPtr<CTabFields>& fields = seamless_fields_[texts_in_utf8];
   if (!fields) {
-    fields = MakeRef<CTabFields>(
-        definition_,
-        std::vector<bool>(Gdal().OGR_FD_GetFieldCount(definition_), seamless_charsets_[row]));
+    const int count = Gdal().OGR_FD_GetFieldCount(definition_);
+    fields = MakeRef<CTabFields>(definition_, std::vector<bool>(count, texts_in_utf8));
   }
   return fields;
 }

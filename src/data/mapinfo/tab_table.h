@@ -44,6 +44,7 @@ class CTabTable {
 
   /// The fields of a seamless table's feature, whose texts are its own table's.
   const ComPtr<CTabFields>& SeamlessFields(GIntBig id);
+  const ComPtr<CTabFields>& FieldsWithCharset(bool texts_in_utf8);
 
   TabHeader header_;
   GdalDataset dataset_;

@@ -6,13 +6,15 @@
 
 namespace orvane {
 
-// Only this class answers its class identifier as if it were an interface's.
+// Private: asked of a connection, answers its `_Connection` when it is one of this class.
+constexpr IID kIidSqliteConnection = Guid("{38F2FA78-2544-4A39-A590-6AAB8FC6AE77}");
+
 ComPtr<SqliteConnection> SqliteConnection::Behind(IUnknown* object) {
-  return static_cast<SqliteConnection*>(Query<_Connection>(object, CLSID_AdoConnection).get());
+  return static_cast<SqliteConnection*>(Query<_Connection>(object, kIidSqliteConnection).get());
 }
 
 HRESULT SqliteConnection::FindInterface(const IID& iid, void** object) {
-  return DispatchObject::FindInterface(iid == CLSID_AdoConnection ? _Connection::kIid : iid,
+  return DispatchObject::FindInterface(iid == kIidSqliteConnection ? _Connection::kIid : iid,
                                        object);
 }
 

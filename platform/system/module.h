@@ -14,6 +14,11 @@ class Module {
   /// A name without a folder is sought where the system keeps libraries. False when not loaded.
   explicit Module(std::string_view path);
 
+  /// Loads a library with the altered search path: the libraries that it needs are sought in its
+  /// own folder first. Those found there, and not yet loaded under their names, are loaded from
+  /// there before it, each after the ones that it needs from there in turn.
+  static Module WithDependenciesBeside(std::string_view path);
+
   explicit operator bool() const { return handle_ != nullptr; }
 
   /// Leaves the shared object in the process for good.

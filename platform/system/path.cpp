@@ -10,11 +10,8 @@
 #include "platform/system/code_page.h"
 
 namespace orvane {
-namespace {
 
-bool Exists(const std::string& native) { return access(native.c_str(), F_OK) == 0; }
-
-std::vector<std::string> NativeNames(const std::string& folder) {
+std::vector<std::string> ListNativeDirectory(const std::string& folder) {
   std::vector<std::string> names;
   const CHandle<DIR, closedir> directory(opendir(folder.c_str()));
   while (const dirent* entry = directory ? readdir(directory.get()) : nullptr) {
@@ -25,11 +22,15 @@ std::vector<std::string> NativeNames(const std::string& folder) {
   return names;
 }
 
+namespace {
+
+bool Exists(const std::string& native) { return access(native.c_str(), F_OK) == 0; }
+
 /// How `folder`, which is empty or ends with a slash, spells a name.
 std::string SpellingIn(const std::string& folder, const std::string& name) {
   if (name.empty() || Exists(folder + name)) return name;
   const std::u16string wanted = Utf8ToWide(name);
-  for (const std::string& candidate : NativeNames(folder + '.')) {
+  for (const std::string& candidate : ListNativeDirectory(folder + '.')) {
     if (WideEqualsIgnoringCase(Utf8ToWide(candidate), wanted)) return candidate;
   }
   return name;
@@ -54,7 +55,7 @@ std::string NativePath(std::string_view path) {
 }
 
 std::vector<std::string> ListDirectory(std::string_view folder) {
-  std::vector<std::string> names = NativeNames(NativePath(folder));
+  std::vector<std::string> names = ListNativeDirectory(NativePath(folder));
   for (std::string& name : names) name = Utf8ToAnsi(name);
   return names;
 }

@@ -18,4 +18,8 @@ std::string NativePath(std::string_view path);
 /// The names in a folder, without "." and "..", sorted. None when it cannot be read.
 std::vector<std::string> ListDirectory(std::string_view folder);
 
+/// The same for a native folder, with the names as the file system holds them: also those that
+/// the code page cannot spell.
+std::vector<std::string> ListNativeDirectory(const std::string& folder);
+
 }  // namespace orvane

@@ -39,12 +39,13 @@ bool IsFileAsOldAs(const std::string& native_path, LONG minutes) {
          created.tv_sec <= std::time(nullptr) - std::int64_t{minutes} * kSecondsPerMinute;
 }
 
-/// Stops at the first file that cannot be deleted, and gives the system's message for it.
+/// Stops at the first file that cannot be deleted, and gives the system's message for it. The
+/// names are tested as the file system holds them, so one that the code page cannot spell is
+/// deleted like the others.
 std::string RemoveTempImages(std::string_view folder, LONG minutes) {
-  const std::string with_separator = MakePath(folder, "");
-  const std::string native_folder = NativePath(with_separator);
-  for (const std::string& name : ListDirectory(with_separator)) {
-    const std::string path = native_folder + AnsiToUtf8(name);
+  const std::string native_folder = NativePath(MakePath(folder, ""));
+  for (const std::string& name : ListNativeDirectory(native_folder)) {
+    const std::string path = native_folder + name;
     if (IsTempImageName(name) && IsFileAsOldAs(path, minutes) && unlink(path.c_str()) != 0) {
       return GetSystemErrorText(errno);
     }

@@ -12,12 +12,20 @@
 
 namespace orvane {
 
-/// The number that the text begins with; 0 when there is none.
+/// What a number that lies beyond the doubles stands for: an infinity past the largest, a zero
+/// below the smallest, with its sign. `number` is its text as `std::from_chars` matched it.
+double OutOfRangeNumber(std::string_view number);
+
+/// The number that the text begins with, as the C library's `atof` reads it; 0 when there is none.
 inline double ParseNumber(std::string_view text) {
   text = TrimSpace(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return 0;  // One sign only.
+  }
   double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) return OutOfRangeNumber({text.data(), end});
   return value;
 }
 

@@ -26,6 +26,10 @@ TEST(DbaseTable, GivesEachValueTheTypeOfItsField) {
       {'N', 24, 0, "-98765432109876543210987", VT_DECIMAL, "-98765432109876543210987"},
       {'N', 40, 0, "1" + std::string(35, '0'), VT_R8, "1E+35"},
       {'N', 8, 2, "   -1.25", VT_R8, "-1.25"},
+      {'N', 8, 2, "+-5", VT_R8, "0"},
+      {'N', 8, 0, "+-5", VT_I4, "0"},
+      {'F', 8, 0, "1e-400", VT_R8, "0"},
+      {'F', 20, 0, "-0.00001e400", VT_R8, "-1.#INF"},
       {'F', 12, 0, "1.5e+03", VT_R8, "1500"},
       {'L', 1, 0, "y", VT_BOOL, "True"},
       {'L', 1, 0, "T", VT_BOOL, "True"},
@@ -41,6 +45,49 @@ TEST(DbaseTable, GivesEachValueTheTypeOfItsField) {
     EXPECT_EQ(found.vt, type) << stored;
     EXPECT_EQ(ToText(found), value);
   }
+}
+
+TEST(DbaseTable, ReadsDatesOfEveryYearOfTheCalendar) {
+  // Days since 30 December 1899, of the Gregorian calendar carried back to the year 1.
+  const std::pair<std::string, DATE> cases[] = {
+      {"00010101", -693593}, {"00040229", -692439}, {"00991231", -657435},
+      {"01000101", -657434}, {"99991231", 2958465}, {"00000101", 0},
+      {"00030229", 0},       {"-0010101", 0},       {"100000101", 0},
+  };
+  const TempFolder folder;
+  for (const auto& [stored, days] : cases) {
+    const auto source = Open(WriteTable(folder, {{"A", 'D', 9}}, {{stored}}));
+    const Variant found = CursorAt(source, 0)->GetRecord()->GetFieldAsVariant(0).value();
+    EXPECT_EQ(found.vt, VT_DATE) << stored;
+    EXPECT_EQ(found.date, days) << stored;
+  }
+}
+
+TEST(DbaseTable, ReadsNumbersAsTheCLibraryDoes) {
+  const std::pair<std::string, double> cases[] = {
+      {"1e400", HUGE_VAL}, {"-1.5E+400", -HUGE_VAL}, {"12e-400", 0}, {"+-5", 0}, {"-+5", 0},
+      {"+.5e1", 5},        {"4e-320", 4e-320},
+  };
+  const TempFolder folder;
+  for (const auto& [stored, number] : cases) {
+    const auto source = Open(WriteTable(folder, {{"A", 'F', 12}}, {{stored}}));
+    EXPECT_EQ(CursorAt(source, 0)->GetRecord()->GetFieldAsDouble(0), number) << stored;
+  }
+}
+
+// The longest record, which leaves no room for a separator after each of its many fields.
+TEST(DbaseTable, ReadsTheLongestRecordWhateverItsFieldCount) {
+  std::vector<Column> columns;
+  for (int i = 0; i < 300; ++i) {
+    columns.push_back({"F" + std::to_string(i), 'C', i < 256 ? 255 : i < 299 ? 5 : 39});
+  }
+  Texts row(300, "x");
+  row.back() = "last";
+  const TempFolder folder;
+  const auto record = CursorAt(Open(WriteTable(folder, columns, {row})), 0)->GetRecord();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(TextOf(*record, 299), "last");
+  EXPECT_EQ(TextOf(*record, 0), "x");
 }
 
 /// Two records of 9 bytes, after a header of 97.

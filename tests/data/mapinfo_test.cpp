@@ -216,6 +216,42 @@ TEST_F(MapInfo, AViewJoinsTheFieldsOfItsTables) {
   EXPECT_EQ(Listing(source), (Texts{"8,a,800,1", "7,b,700,1"}));
 }
 
+TEST_F(MapInfo, SeamlessTablesAndViewsReadEachTableInItsOwnCharacterSet) {
+  const auto latin1 = [](const std::string& path) {
+    const std::string header = ReadFile(path);
+    WriteFile(path, std::string(header).replace(header.find("Neutral"), 7, "WindowsLatin1"));
+    return path;
+  };
+  latin1(WriteMapInfoTable(folder / "towns.tab", {"key Integer", "name Char(9)"},
+                           "Point 1 1\nPoint 2 2\n", "8,C\xF4te\n7,\xC6\n"));
+  WriteMapInfoTable(folder / "sizes.tab", {"key Integer", "size Char(5)"}, "None\nNone\n",
+                    "7,\xC6\n8,\xF4\n");
+  const std::string view = WriteViewTable(folder / "view.tab", "towns", "sizes");
+  WriteMapInfoTable(folder / "west.tab", {"name Char(9)"}, "Point 1 1\n", "\xC6\n");
+  latin1(WriteMapInfoTable(folder / "east.tab", {"name Char(9)"}, "Point 5 5\n", "C\xF4te\n"));
+  const std::string seamless = WriteSeamlessTable(folder / "all.tab", {"west.tab", "east.tab"});
+
+  // Texts of a table without a character set reach the code page as they are stored. Nothing may
+  // use the code page before the death test, whose process runs this far once more.
+  const auto listings = [&] { return std::vector{Listing(Open(view)), Listing(Open(seamless))}; };
+  const auto expected = [] {
+    const std::string cote = WideToAnsi(u"C\u00F4te"), ae = WideToAnsi(u"\u00C6");
+    return std::vector<Texts>{{"8," + cote + ",\xF4,1", "7," + ae + ",\xC6,1"},
+                              {"\xC6,1", cote + ",1"}};
+  };
+  const auto in_another_code_page = [&] {
+    setenv("ORVANE_CODEPAGE", "1252", 1);
+    const std::vector<Texts> found = listings();
+    for (const Texts& lines : found) std::cerr << testing::PrintToString(lines) << '\n';
+    std::exit(found == expected() ? 0 : 1);
+  };
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // A death test takes it over.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");         // A new process, whose code page is new.
+  EXPECT_EXIT(in_another_code_page(), testing::ExitedWithCode(0), "");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(listings(), expected());
+}
+
 TEST_F(MapInfo, ATableThatNamesItselfIsNotFollowed) {
   EXPECT_FALSE(OpenBuiltinDataSource(WriteViewTable(folder / "view.tab", "view", "view")));
   const auto seamless = Open(WriteSeamlessTable(folder / "all.tab", {"all.tab"}));

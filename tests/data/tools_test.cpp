@@ -15,15 +15,15 @@ class Tools : public testing::Test {
 
 TEST_F(Tools, RemovesOnlyTemporaryImagesThatAreOldEnough) {
   const Texts kept = {"map.gif", "temp_3.txt", "temp_4.png"};
-  for (const char* name :
-       {"temp_1.jpg", "TEMP_2.Png", "temp_\\..\\map.gif", "temp_3.txt", "map.gif"}) {
+  for (const char* name : {"temp_1.jpg", "TEMP_2.Png", "temp_\\..\\map.gif", "temp_3.txt",
+                           "map.gif", "temp_\xE9.jpg", "Temp_\xE2\x82\xAC.BMP"}) {
     WriteFile(folder / name, "");
   }
   std::filesystem::create_directory(folder / "temp_4.png");
 
   EXPECT_EQ(Get(tools, &ITools::RemoveTempFiles, Text(folder.path()), 1), "");
   EXPECT_EQ(Get(tools, &ITools::RemoveTempFiles, Text(folder / "missing"), 0), "");
-  EXPECT_EQ(folder.Names().size(), 6u);
+  EXPECT_EQ(folder.Names().size(), 8u);
   EXPECT_EQ(Get(tools, &ITools::RemoveTempFiles, Text(folder.path() + '\\'), 0), "");
   EXPECT_EQ(folder.Names(), kept);
 }

@@ -103,6 +103,11 @@ TEST_F(EntryPoints, EveryClassIsCreatedAndOnlyFiveSupportErrorInformation) {
     ASSERT_EQ(Factory(info->clsid)->CreateInstance(nullptr, dual, made.ReceiveVoid()), S_OK);
     EXPECT_TRUE(Query<IMarshal>(made.get()));
     EXPECT_EQ(create_(&info->clsid, direct.ReceiveVoid()), info->clsid != CLSID_ExprEval);
+    void* object = this;
+    EXPECT_EQ(made->QueryInterface(info->clsid, &object), E_NOINTERFACE);
+    if (direct) {
+      EXPECT_EQ(direct->QueryInterface(info->clsid, &object), E_NOINTERFACE);
+    }
 
     const auto support = Query<ISupportErrorInfo>(made.get());
     ASSERT_EQ(support != nullptr, supporting.contains(info->name));

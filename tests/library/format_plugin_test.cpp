@@ -18,6 +18,7 @@ class FormatPlugin : public testing::Test {
   FormatPlugin() {
     std::filesystem::copy(BuildPath("lib/liborvane.so"), folder_ / "copy.so");
     std::filesystem::copy(BuildPath("tests/plugin/efbox.dll"), folder_ / "EFBox.dll");
+    std::filesystem::copy(BuildPath("tests/plugin/libboxfile.so"), folder_ / "libboxfile.so");
     WriteFile(folder_ / "eftxt.dll", "no library");
     library_ = Module(folder_ / "copy.so");
     library_.GetProcAddress<decltype(CreateMapObject)>("CreateMapObject")(&CLSID_Map,

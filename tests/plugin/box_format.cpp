@@ -1,11 +1,11 @@
 // A small format plug-in. A ".box" file holds five numbers: the left, top, right and bottom of a
-// rectangle on the map, and the colour that fills it.
+// rectangle on the map, and the colour that fills it. Its library "libboxfile.so" reads them.
 
-#include <fstream>
 #include <memory>
 
 #include "platform/gdi/drawing.h"
 #include "platform/system/saturate.h"
+#include "tests/plugin/box_file.h"
 #include "typelib/format_plugin.h"
 
 namespace orvane {
@@ -13,12 +13,10 @@ namespace {
 
 class Box final : public IRasterObject {
  public:
-  bool Read(const char* path) {
-    return static_cast<bool>(std::ifstream(path) >> left_ >> top_ >> right_ >> bottom_ >> color_);
-  }
+  bool Read(const char* path) { return ReadBoxFile(path, box_); }
 
   bool GetExtent(double extent[4]) override {
-    extent[0] = top_, extent[1] = left_, extent[2] = right_, extent[3] = bottom_;
+    extent[0] = box_.top, extent[1] = box_.left, extent[2] = box_.right, extent[3] = box_.bottom;
     return true;
   }
 
@@ -26,19 +24,20 @@ class Box final : public IRasterObject {
     const double scale = request->device_rect.right / (request->right - request->left);
     const auto column = [&](double x) { return Saturate((x - request->left) * scale); };
     const auto row = [&](double y) { return Saturate((request->top - y) * scale); };
-    return FillSolidRect(request->dc, {column(left_), row(top_), column(right_), row(bottom_)},
-                         color_);
+    return FillSolidRect(request->dc,
+                         {column(box_.left), row(box_.top), column(box_.right), row(box_.bottom)},
+                         box_.color);
   }
 
   LONG GetPixelValue(double x, double y) override {
-    return left_ <= x && x <= right_ && bottom_ <= y && y <= top_ ? color_ : 0;
+    const bool inside = box_.left <= x && x <= box_.right && box_.bottom <= y && y <= box_.top;
+    return inside ? box_.color : 0;
   }
 
   void Close() override { delete this; }
 
  private:
-  double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
-  LONG color_ = 0;
+  BoxFile box_;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ const WebSite& WebSite::Get() {
 WebSite::WebSite() {
   std::filesystem::copy(BuildPath("lib/liborvane.so"), folder_.path());
   std::filesystem::copy(BuildPath("tests/plugin/efbox.dll"), folder_.path());
+  std::filesystem::copy(BuildPath("tests/plugin/libboxfile.so"), folder_.path());
   library_ = Module(folder_ / "liborvane.so");
   EXPECT_EQ(library_.GetProcAddress<decltype(DllRegisterServer)>("DllRegisterServer")(), S_OK);
   WriteData();

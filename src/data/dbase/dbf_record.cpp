@@ -1,5 +1,6 @@
 #include "data/dbase/dbf_record.h"
 
+#include <chrono>
 #include <limits>
 
 #include "platform/com/exact_number.h"
@@ -34,12 +35,21 @@ Variant IntegerValue(std::string_view text, int width) {
   return result;
 }
 
-/// The text is YYYYMMDD. What is not a date gives day 0.
+/// The text is YYYYMMDD, of a Gregorian day from the year 1 to 9999. What is not gives day 0.
+/// The years before 100 lie outside the range that scripts can format, and are their days still.
 Variant DateValue(std::string_view text) {
+  namespace chrono = std::chrono;
   const auto number = [&](std::size_t start, std::size_t length) {
     return ParseInteger(text.substr(std::min(start, text.size()), length));
   };
-  return Variant::Date(DateFromParts({number(0, 4), number(4, 2), number(6, 2)}).value_or(0));
+  const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) {
+    return Variant::Date(0);
+  }
+  const chrono::year_month_day date{chrono::year(year), chrono::month(month), chrono::day(day)};
+  if (!date.ok()) return Variant::Date(0);
+  constexpr chrono::sys_days kDayZero = chrono::year(1899) / 12 / 30;
+  return Variant::Date((chrono::sys_days(date) - kDayZero).count());
 }
 
 }  // namespace

@@ -25,23 +25,25 @@ FieldType ToFieldType(OGRFieldType type) {
 
 }  // namespace
 
-CTabFields::CTabFields(OGRFeatureDefnH definition, bool texts_in_utf8)
-    : texts_in_utf8_(texts_in_utf8) {
+CTabFields::CTabFields(OGRFeatureDefnH definition, std::vector<bool> texts_in_utf8)
+    : texts_in_utf8_(std::move(texts_in_utf8)) {
+  texts_in_utf8_.resize(Gdal().OGR_FD_GetFieldCount(definition));
   for (int field = 0; field < Gdal().OGR_FD_GetFieldCount(definition); ++field) {
-    fields_.Add(Describe(Gdal().OGR_FD_GetFieldDefn(definition, field)));
+    fields_.Add(Describe(definition, field));
   }
 }
 
-void CTabFields::AssignText(std::string& text, std::string_view from_gdal) const {
+void CTabFields::AssignText(std::string& text, int field, std::string_view from_gdal) const {
   text = from_gdal;
-  if (texts_in_utf8_ && !IsAscii(text)) text = Utf8ToAnsi(text);
+  if (texts_in_utf8_[field] && !IsAscii(text)) text = Utf8ToAnsi(text);
 }
 
-FieldDescription CTabFields::Describe(OGRFieldDefnH field) const {
+FieldDescription CTabFields::Describe(OGRFeatureDefnH definition, int index) const {
+  const OGRFieldDefnH field = Gdal().OGR_FD_GetFieldDefn(definition, index);
   FieldDescription description{.type = ToFieldType(Gdal().OGR_Fld_GetType(field)),
                                .width = Gdal().OGR_Fld_GetWidth(field),
                                .decimals = Gdal().OGR_Fld_GetPrecision(field)};
-  AssignText(description.name, Gdal().OGR_Fld_GetNameRef(field));
+  AssignText(description.name, index, Gdal().OGR_Fld_GetNameRef(field));
   if (description.width != 0) return description;
   if (description.type == mcInteger) description.width = kDefaultIntegerWidth;
   if (description.type == mcDouble) {

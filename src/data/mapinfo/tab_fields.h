@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/field_list.h"
 #include "data/mapinfo/gdal_library.h"
@@ -12,18 +13,19 @@ namespace orvane {
 /// The fields of a MapInfo table, shared with its records, which may outlive it.
 class CTabFields final : public CRefCounted<> {
  public:
-  CTabFields(OGRFeatureDefnH definition, bool texts_in_utf8);
+  /// `texts_in_utf8` tells, field by field, whether GDAL hands out its name and texts in UTF-8.
+  CTabFields(OGRFeatureDefnH definition, std::vector<bool> texts_in_utf8);
 
   const CFieldInfo& info() const { return fields_; }
 
-  /// Brings a text that GDAL has read from the table into the code page.
-  void AssignText(std::string& text, std::string_view from_gdal) const;
+  /// Brings a text that GDAL has read from a field into the code page.
+  void AssignText(std::string& text, int field, std::string_view from_gdal) const;
 
  private:
-  FieldDescription Describe(OGRFieldDefnH field) const;
+  FieldDescription Describe(OGRFieldDefnH definition, int field) const;
 
   CFieldList fields_;
-  bool texts_in_utf8_;
+  std::vector<bool> texts_in_utf8_;
 };
 
 }  // namespace orvane

@@ -23,7 +23,7 @@ std::optional<Value> CTabRecord::Read(int field, Value (*convert)(OGRFeatureH, i
 
 bool CTabRecord::GetFieldAsString(int field, std::string& text) const {
   const char* stored = Read(field, Gdal().OGR_F_GetFieldAsString).value_or(nullptr);
-  if (stored) fields_->AssignText(text, stored);
+  if (stored) fields_->AssignText(text, field, stored);
   return stored != nullptr;
 }
 

@@ -36,12 +36,16 @@ CTabTable::CTabTable(std::string_view path)
     : header_(ReadTabHeader(path)),
       dataset_(OpenDataset(path)),
       layer_(Require(CallGdal([&] { return Gdal().GDALDatasetGetLayer(dataset_.get(), 0); }))),
-      fields_(
-          MakeRef<CTabFields>(Require(Gdal().OGR_L_GetLayerDefn(layer_)), header_.names_charset)),
+      definition_(Require(Gdal().OGR_L_GetLayerDefn(layer_))),
+      fields_(MakeRef<CTabFields>(
+          definition_, ReadFieldCharsets(path, header_, Gdal().OGR_FD_GetFieldCount(definition_)))),
       extent_(ReadExtent()) {
   if (header_.kind != TabHeader::Kind::kSeamless) {
     record_count_ = CountRows();
     shape_type_ = DeclaredShapeType(path);
+  } else {
+    seamless_charsets_ = ReadSeamlessCharsets(path, header_);
+    if (!seamless_charsets_.empty()) fields_ = FieldsWithCharset(seamless_charsets_.front());
   }
   if (shape_type_ == kNullShape) SurveyFeatures();
 
@@ -52,11 +56,29 @@ CTabTable::CTabTable(std::string_view path)
 
 ComPtr<CTabRecord> CTabTable::GetRecord(int index) {
   if (!last_record_ || last_record_->index() != index) {
-    GdalFeature feature = ReadFeature(seamless_ids_.empty() ? index + 1 : seamless_ids_[index]);
+    const GIntBig id = seamless_ids_.empty() ? index + 1 : seamless_ids_[index];
+    GdalFeature feature = ReadFeature(id);
     if (!feature) return nullptr;
-    last_record_ = MakeRef<CTabRecord>(index, std::move(feature), fields_);
+    last_record_ = MakeRef<CTabRecord>(index, std::move(feature),
+                                       seamless_ids_.empty() ? fields_ : SeamlessFields(id));
   }
   return last_record_;
+}
+
+const ComPtr<CTabFields>& CTabTable::SeamlessFields(GIntBig id) {
+  // GDAL numbers a feature of a seamless table by the row of its table, in the upper half.
+  const GIntBig row = (id >> 32) - 1;
+  if (row < 0 || std::cmp_greater_equal(row, seamless_charsets_.size())) return fields_;
+  return FieldsWithCharset(seamless_charsets_[row]);
+}
+
+const ComPtr<CTabFields>& CTabTable::FieldsWithCharset(bool texts_in_utf8) {
+  ComPtr<CTabFields>& fields = seamless_fields_[texts_in_utf8];
+  if (!fields) {
+    const int count = Gdal().OGR_FD_GetFieldCount(definition_);
+    fields = MakeRef<CTabFields>(definition_, std::vector<bool>(count, texts_in_utf8));
+  }
+  return fields;
 }
 
 void CTabTable::Close() {

@@ -42,9 +42,14 @@ class CTabTable {
 
   GdalFeature ReadFeature(GIntBig id) const;
 
+  /// The fields of a seamless table's feature, whose texts are its own table's.
+  const ComPtr<CTabFields>& SeamlessFields(GIntBig id);
+  const ComPtr<CTabFields>& FieldsWithCharset(bool texts_in_utf8);
+
   TabHeader header_;
   GdalDataset dataset_;
   OGRLayerH layer_;
+  OGRFeatureDefnH definition_;
   ComPtr<CTabFields> fields_;
   DRect extent_;
   int record_count_ = 0;
@@ -52,6 +57,11 @@ class CTabTable {
 
   /// Any other table's features are numbered from 1, row by row.
   std::vector<GIntBig> seamless_ids_;
+
+  /// Whether GDAL hands out the texts of each table of a seamless table in UTF-8, and the fields
+  /// of its features by that.
+  std::vector<bool> seamless_charsets_;
+  ComPtr<CTabFields> seamless_fields_[2];
 
   /// A cursor asks for the bounds, the shape and the values of one record in turn.
   ComPtr<CTabRecord> last_record_;

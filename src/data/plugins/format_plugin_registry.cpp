@@ -23,7 +23,7 @@ CFormatPluginRegistry::CFormatPluginRegistry(const std::string& folder) {
         !EqualsIgnoringCase(GetFileExtension(name), ".dll")) {
       continue;
     }
-    Module module(MakePath(folder, name));
+    Module module = Module::WithDependenciesBeside(MakePath(folder, name));
     if (auto* open = module.GetProcAddress<decltype(OpenFormat)>("OpenFormat")) {
       plugins_.push_back({GetFileTitle(name), std::move(module), open});
     }

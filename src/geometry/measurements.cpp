@@ -1,41 +1,107 @@
 #include "geometry/measurements.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/segment.h"
 
 namespace orvane {
 namespace {
 
-/// Twice the signed area of the triangle that an edge makes with the origin.
-double DoubleArea(DPoint start, DPoint end) { return end.x * start.y - start.x * end.y; }
+/// A sum in floating point with a bound on how far rounding can have moved it. Each operation
+/// errs by at most the unit roundoff times its result, so adding those up as they happen bounds
+/// the error of the sum actually computed (to first order, which is all that matters while the
+/// count of terms is far below 2^53). The bound grows with the size of the terms, not of the sum:
+/// a sum of large terms that is small beside them may be no more than noise.
+class RoundedSum {
+ public:
+  static constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
+
+  double value() const { return value_; }
+  double noise() const { return noise_; }
+
+  /// Whether the sum cannot be told from 0.
+  bool IsNoise() const { return std::abs(value_) <= noise_; }
+
+  /// Adds a term that itself may be off by `term_noise`.
+  void Add(double term, double term_noise) {
+    value_ += term;
+    noise_ += term_noise + kUnitRoundoff * std::abs(value_);
+  }
+
+ private:
+  double value_ = 0;
+  double noise_ = 0;
+};
+
+/// Twice a ring's signed area and its moments (the centroid times three times twice the area),
+/// taken about an origin.
+struct RingSums {
+  RoundedSum double_area;
+  DPoint moment;
+
+  /// About the origin. Nothing where the area is rounding noise: a ring without area, or one so
+  /// thin beside its distance from the origin that its area is lost in the rounding of the
+  /// products of its coordinates, and the centroid could fall anywhere.
+  std::optional<DPoint> Centroid() const {
+    if (double_area.IsNoise()) return std::nullopt;
+    return DPoint{moment.x / (3 * double_area.value()), moment.y / (3 * double_area.value())};
+  }
+};
+
+RingSums SumRing(std::span<const DPoint> ring, DPoint origin) {
+  // A coordinate less the origin rounds once, and a product of two of them three times in all.
+  constexpr double kProductRoundoff = 3 * RoundedSum::kUnitRoundoff;
+  RingSums sums;
+  for (std::size_t i = 1; i < ring.size(); ++i) {
+    const DPoint start{ring[i - 1].x - origin.x, ring[i - 1].y - origin.y};
+    const DPoint end{ring[i].x - origin.x, ring[i].y - origin.y};
+    const double forward = end.x * start.y, backward = start.x * end.y;
+    const double weight = forward - backward;  // Twice the area of the edge's triangle with 0, 0.
+    sums.moment.x += (start.x + end.x) * weight;
+    sums.moment.y += (start.y + end.y) * weight;
+    sums.double_area.Add(weight, kProductRoundoff * (std::abs(forward) + std::abs(backward)) +
+                                     RoundedSum::kUnitRoundoff * std::abs(weight));
+  }
+  return sums;
+}
+
+/// The point about which a ring's sums are taken. A closed ring gives the same sums about any
+/// point, but about one of its own they round far less when it is small beside its distance from
+/// (0, 0). An open ring's sums depend on the origin, so it keeps (0, 0).
+DPoint OriginOf(std::span<const DPoint> ring) {
+  return ring.size() > 1 && ring.front() == ring.back() ? ring.front() : DPoint{};
+}
 
 std::optional<DPoint> RingCentroid(std::span<const DPoint> ring) {
   if (ring.size() == 1) return ring[0];
-  DPoint moment;
-  double double_area = 0;
-  for (std::size_t i = 1; i < ring.size(); ++i) {
-    const double weight = DoubleArea(ring[i - 1], ring[i]);
-    moment.x += (ring[i - 1].x + ring[i].x) * weight;
-    moment.y += (ring[i - 1].y + ring[i].y) * weight;
-    double_area += weight;
-  }
-  if (double_area == 0) return std::nullopt;
-  return DPoint{moment.x / (3 * double_area), moment.y / (3 * double_area)};
+  const DPoint origin = OriginOf(ring);
+  const std::optional<DPoint> centroid = SumRing(ring, origin).Centroid();
+  if (!centroid) return std::nullopt;
+  return DPoint{origin.x + centroid->x, origin.y + centroid->y};
 }
 
+/// Each ring that has an area weighs by it, so holes subtract. A coordinate that is not finite
+/// leaves no centroid.
 std::optional<DPoint> PolygonCentroid(const IGeometry& polygon) {
   DPoint moment;
-  double total_area = 0;
+  RoundedSum total_area;
+  bool finite = true;
   polygon.ForEachPart([&](std::span<const DPoint> ring) {
-    const double area = RingSignedArea(ring);
-    const DPoint centroid = RingCentroid(ring).value_or(DPoint{});
-    moment.x += centroid.x * area;
-    moment.y += centroid.y * area;
-    total_area += area;
+    finite = finite && std::ranges::all_of(ring, [](DPoint point) { return IsFinite(point); });
+    if (ring.size() < 3) return;
+    const DPoint origin = OriginOf(ring);
+    const RingSums sums = SumRing(ring, origin);
+    const std::optional<DPoint> centroid = sums.Centroid();
+    if (!centroid) return;
+    const double area = sums.double_area.value() / 2;
+    moment.x += (origin.x + centroid->x) * area;
+    moment.y += (origin.y + centroid->y) * area;
+    total_area.Add(area, sums.double_area.noise() / 2);
   });
-  if (total_area == 0) return std::nullopt;
-  return DPoint{moment.x / total_area, moment.y / total_area};
+  if (!finite || total_area.IsNoise()) return std::nullopt;
+  return DPoint{moment.x / total_area.value(), moment.y / total_area.value()};
 }
 
 /// The point at a distance along a line that has points; its last when the line is shorter.
@@ -92,10 +158,7 @@ double GetShapeLengthOrPerimeter(const IGeometry& geometry) {
 }
 
 double RingSignedArea(std::span<const DPoint> ring) {
-  if (ring.size() < 3) return 0;
-  double double_area = 0;
-  for (std::size_t i = 1; i < ring.size(); ++i) double_area += DoubleArea(ring[i - 1], ring[i]);
-  return double_area / 2;
+  return ring.size() < 3 ? 0 : SumRing(ring, {}).double_area.value() / 2;
 }
 
 double GetShapeArea(const IGeometry& geometry) {

@@ -26,7 +26,7 @@ double GetShapeArea(const IGeometry& geometry);
 
 /// Of a line, the point halfway along it; of a polygon, the centre of its area; of one point,
 /// itself; of several, the centre of the area that those of the first part enclose in their order.
-/// Nothing where there are no points, or no area.
+/// Nothing where there are no points, or no area that rounding can tell from none.
 std::optional<DPoint> GetShapeCentroid(const IGeometry& geometry);
 
 }  // namespace orvane

@@ -1,7 +1,9 @@
 #include "image/jpeg_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>  // Before jpeglib.h, which uses FILE without declaring it.
 
 // clang-format off
@@ -78,7 +80,9 @@ class CJpegWriter {
     constexpr UINT8 kUnitIsInch = 1;
     if (dots_per_inch <= 0) return;
     compressor_.density_unit = kUnitIsInch;
-    compressor_.X_density = compressor_.Y_density = static_cast<UINT16>(dots_per_inch);
+    // The header holds 16 bits: a finer resolution states the finest it can, not a wrapped one.
+    compressor_.X_density = compressor_.Y_density =
+        static_cast<UINT16>(std::min<LONG>(dots_per_inch, UINT16_MAX));
   }
 
   void Compress(const Bitmap& picture) {

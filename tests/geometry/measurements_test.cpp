@@ -24,6 +24,9 @@ TEST(Measurements, LengthAreaAndCentroidFollowTheType) {
       {"counter-clockwise", Area({Hole(0, 10)}), 40, -100, DPoint{5, 5}},
       {"hole", Area({Square(0, 10), Hole(2, 4)}), 48, 96, DPoint{488. / 96, 488. / 96}},
       {"flat ring", Area({Square(0, 10), flat}), 40 + std::sqrt(800), 100, DPoint{5, 5}},
+      // Not closed, so the sums run about (0, 0): 300 twice the area, moments 12,000 and 11,000.
+      {"open ring", Area({{{10, 10}, {10, 20}, {20, 20}, {20, 10}}}), 30, 150,
+       DPoint{12000. / 900, 11000. / 900}},
       {"all hole", Area({Square(0, 10), Hole(0, 10)}), 80, 0, {}},
       {"no parts", Area({}), 0, 0, {}},
       {"null shape", MakeFigure(kNullShape, {Square(0, 1)}), 0, 0, {}},
@@ -36,6 +39,44 @@ TEST(Measurements, LengthAreaAndCentroidFollowTheType) {
     ASSERT_EQ(found.has_value(), centroid.has_value());
     if (found) {
       EXPECT_LT(Distance(*found, *centroid), 1e-12);
+    }
+  }
+}
+
+TEST(Measurements, ACentroidIsAsFarOffAsItsShapeIsSmallNotAsItIsFarOut) {
+  const struct {
+    const char* name;
+    Figure figure;
+    std::optional<DPoint> centroid;
+  } cases[] = {
+      // A five-point island of Natural Earth; the centroid worked out in exact fractions.
+      {"sliver of land",
+       Area({{{155.17050214900033, -22.200290622999873},
+              {155.16993248800011, -22.202732028999904},
+              {155.16993248800011, -22.202732028999883},
+              {155.17050214900004, -22.200290623000033},
+              {155.17050214900033, -22.200290622999873}}}),
+       DPoint{155.1703085124714, -22.20112049442021}},
+      {"thin triangle",
+       Area({{{155.1, -22.2}, {155.1, -22.2 + 1e-9}, {155.2, -22.2}, {155.1, -22.2}}}),
+       DPoint{(155.1 + 155.1 + 155.2) / 3, -22.2 + 1e-9 / 3}},
+      // Exactly in a row, each point double the last, but the differences round.
+      {"there and back",
+       Area({{{100.1, 50.7}, {200.2, 101.4}, {400.4, 202.8}, {100.1, 50.7}}}),
+       {}},
+      {"all hole off the grid",
+       Area({{{16.3, 43.0}, {15.1, 43.9}, {13.5, 45.9}, {16.3, 43.0}},
+             {{15.1, 43.9}, {16.3, 43.0}, {13.5, 45.9}, {15.1, 43.9}}}),
+       {}},
+  };
+  for (const auto& [name, figure, centroid] : cases) {
+    SCOPED_TRACE(name);
+    const std::optional<DPoint> found = GetShapeCentroid(*figure);
+    EXPECT_EQ(found.has_value(), centroid.has_value());
+    if (found && centroid) {
+      const DRect extent = figure->Extent();
+      EXPECT_NEAR(found->x, centroid->x, 1e-3 * (extent.right - extent.left));
+      EXPECT_NEAR(found->y, centroid->y, 1e-3 * (extent.top - extent.bottom));
     }
   }
 }

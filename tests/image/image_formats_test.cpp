@@ -129,6 +129,10 @@ TEST(ImageFormats, JpegStatesAPositiveResolution) {
     return Encode(Plain(1, 1, kRed), {.jpeg_resolution = resolution}).substr(13, 5);
   };
   EXPECT_EQ(density(300), "\1\1\x2C\1\x2C");
+  EXPECT_EQ(density(65535), "\1\xFF\xFF\xFF\xFF");
+  EXPECT_EQ(density(65536), "\1\xFF\xFF\xFF\xFF");
+  EXPECT_EQ(density(300000), "\1\xFF\xFF\xFF\xFF");
+  EXPECT_EQ(density(INT32_MAX), "\1\xFF\xFF\xFF\xFF");
   EXPECT_EQ(density(0), "\0\0\1\0\1"s);
   EXPECT_EQ(density(-1), "\0\0\1\0\1"s);
 }

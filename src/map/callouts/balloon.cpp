@@ -25,23 +25,23 @@ TailRoot FindTailRoot(const RECT& box, bool at_left) {
 
 }  // namespace
 
-CBalloon::CBalloon(POINT anchor, SIZE text, POINT indent, SIZE canvas, std::optional<POINT> placed)
-    : anchor_(anchor) {
-  const std::int64_t width = std::int64_t{text.cx} + kPadding.left + kPadding.right;
-  const std::int64_t height = std::int64_t{text.cy} + kPadding.top + kPadding.bottom;
+SIZE CBalloon::BoxSize(SIZE text) {
+  return {Saturate(std::int64_t{text.cx} + kPadding.left + kPadding.right),
+          Saturate(std::int64_t{text.cy} + kPadding.top + kPadding.bottom)};
+}
+
+CBalloon::CBalloon(POINT anchor, SIZE text, POINT corner)
+    : anchor_(anchor), box_(RectAt(corner, BoxSize(text))) {}
+
+CBalloon CBalloon::Preferred(POINT anchor, SIZE text, POINT indent, SIZE canvas) {
+  const SIZE box = BoxSize(text);
   const std::int64_t x = anchor.x, y = anchor.y;
-  std::int64_t left, top;
-  if (placed && (y < placed->y || y > placed->y + height)) {
-    left = placed->x;
-    top = placed->y;
-  } else {
-    const bool room_right = x + indent.x + width < canvas.cx;
-    const bool room_above = y - indent.y - height > 0;
-    const bool room_below = y + indent.y + height < canvas.cy;
-    left = room_right ? x + indent.x : x - indent.x - width;
-    top = room_above || !room_below ? y - indent.y - height : y + indent.y;
-  }
-  box_ = {Saturate(left), Saturate(top), Saturate(left + width), Saturate(top + height)};
+  const bool room_right = x + indent.x + box.cx < canvas.cx;
+  const bool room_above = y - indent.y - box.cy > 0;
+  const bool room_below = y + indent.y + box.cy < canvas.cy;
+  const std::int64_t left = room_right ? x + indent.x : x - indent.x - box.cx;
+  const std::int64_t top = room_above || !room_below ? y - indent.y - box.cy : y + indent.y;
+  return {anchor, text, {Saturate(left), Saturate(top)}};
 }
 
 RECT CBalloon::TextRect() const {
@@ -53,6 +53,28 @@ RECT CBalloon::TextRect() const {
 std::array<POINT, 7> CBalloon::Outline() const {
   const auto [left, top, right, bottom] = box_;
   const std::int64_t middle = left + Width(box_) / 2;
+  if (IsLevelWithAnchor() && (anchor_.x < left || anchor_.x > right)) {
+    // From the middle half of the side that faces the anchor: a tail from the top or the bottom
+    // would cross the box.
+    const LONG upper = Saturate(top + Height(box_) / 4),
+               lower = Saturate(bottom - Height(box_) / 4);
+    if (anchor_.x < left) {
+      return {{{left, top},
+               {right, top},
+               {right, bottom},
+               {left, bottom},
+               {left, lower},
+               anchor_,
+               {left, upper}}};
+    }
+    return {{{left, top},
+             {right, top},
+             {right, upper},
+             anchor_,
+             {right, lower},
+             {right, bottom},
+             {left, bottom}}};
+  }
   if (anchor_.y <= top) {
     const auto [near, far] = FindTailRoot(box_, anchor_.x <= middle);
     return {{{left, top},

@@ -1,6 +1,5 @@
 #include "map/callouts/draw_callouts.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,7 +16,12 @@ struct VisibleCallout {
   CalloutRecord& record;
   POINT anchor;
   SIZE text_size;
+
+  /// Kept clear of every other balloon.
+  RECT AnchorZone() const { return RectAround(anchor, record.indent.x / 2, record.indent.y / 2); }
 };
+
+bool Overlap(const RECT& one, const RECT& other) { return !IsRectEmpty(IntersectRect(one, other)); }
 
 /// To the label manager, the callouts are a layer of points.
 class CCalloutPainter final : private CLabelLayerInfo {
@@ -27,11 +31,8 @@ class CCalloutPainter final : private CLabelLayerInfo {
   void Draw(ICalloutList& list) const {
     const std::vector<VisibleCallout> callouts = FindVisible(list);
     if (callouts.empty()) return;
-    const CLabelRegistry places = Place(callouts);
-    for (int key = 0; const VisibleCallout& callout : callouts) {
-      const LabelCandidate* place = places.Lookup(key++);
-      DrawCallout(callout, place ? std::optional(place->anchor) : std::nullopt);
-    }
+    const std::vector<CBalloon> balloons = ChooseBalloons(callouts, Place(callouts));
+    for (std::size_t i = 0; i < callouts.size(); ++i) DrawCallout(callouts[i], balloons[i]);
   }
 
  private:
@@ -50,14 +51,12 @@ class CCalloutPainter final : private CLabelLayerInfo {
     return visible;
   }
 
-  /// A callout's key is its index. No place covers an anchor or another callout's text.
+  /// A callout's key is its index. No place covers an anchor or another callout's balloon.
   CLabelRegistry Place(std::span<const VisibleCallout> callouts) const {
     CLabelManager manager(params_.device_rect);
     manager.BeginLayer(*this);
     manager.BeginBatch(CLabelManager::kMaxBatchSize);
-    for (const auto& [record, anchor, text_size] : callouts) {
-      manager.AddObstacle(RectAround(anchor, record.indent.x / 2, record.indent.y / 2));
-    }
+    for (const VisibleCallout& callout : callouts) manager.AddObstacle(callout.AnchorZone());
 
     CDeviceShape point;
     int in_batch = 0;
@@ -72,16 +71,57 @@ class CCalloutPainter final : private CLabelLayerInfo {
       point.Reset(mcPointShape);
       point.SetBounds(RectAround(anchor, 0, 0));
       point.AddPart({&anchor, 1});
-      if (manager.AddFeatureLabel(CLabelItem(key, point, text_size, record.indent))) ++in_batch;
+      const CLabelItem balloon(key, point, CBalloon::BoxSize(text_size), record.indent);
+      if (manager.AddFeatureLabel(balloon)) ++in_batch;
     }
     manager.SolveBatch();
     return manager.EndLayer();
   }
 
-  void DrawCallout(const VisibleCallout& callout, std::optional<POINT> place) const {
-    CalloutRecord& record = callout.record;
+  /// The balloons of the callouts, in their order. Each stands where the label manager placed it,
+  /// but one placed level with its anchor takes its preferred spot instead where that is free in
+  /// the end. One that found no place takes its preferred spot whatever lies there. A balloon thus
+  /// hides no other wherever the manager found room for all.
+  std::vector<CBalloon> ChooseBalloons(std::span<const VisibleCallout> callouts,
+                                       const CLabelRegistry& places) const {
+    std::vector<CBalloon> balloons;
+    std::vector<std::size_t> level;
+    for (int key = 0; const VisibleCallout& callout : callouts) {
+      const LabelCandidate* place = places.Lookup(key++);
+      if (!place) {
+        balloons.push_back(Preferred(callout));
+        continue;
+      }
+      balloons.emplace_back(callout.anchor, callout.text_size, place->anchor);
+      if (balloons.back().IsLevelWithAnchor()) level.push_back(balloons.size() - 1);
+    }
+    for (const std::size_t i : level) {
+      const CBalloon preferred = Preferred(callouts[i]);
+      if (IsFree(preferred.box(), i, callouts, balloons)) balloons[i] = preferred;
+    }
+    return balloons;
+  }
+
+  CBalloon Preferred(const VisibleCallout& callout) const {
     const SIZE canvas{Saturate(Width(params_.device_rect)), Saturate(Height(params_.device_rect))};
-    const CBalloon balloon(callout.anchor, callout.text_size, record.indent, canvas, place);
+    return CBalloon::Preferred(callout.anchor, callout.text_size, callout.record.indent, canvas);
+  }
+
+  /// Whether the box lies in the canvas, clear of the balloons and anchors of all but callout
+  /// `own`.
+  bool IsFree(const RECT& box, std::size_t own, std::span<const VisibleCallout> callouts,
+              std::span<const CBalloon> balloons) const {
+    if (!ContainsRect(params_.device_rect, box)) return false;
+    for (std::size_t i = 0; i < callouts.size(); ++i) {
+      if (i != own && (Overlap(box, balloons[i].box()) || Overlap(box, callouts[i].AnchorZone()))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void DrawCallout(const VisibleCallout& callout, const CBalloon& balloon) const {
+    CalloutRecord& record = callout.record;
     const SelectedObject pen(target_.dc, Pen{PS_SOLID, 1, record.line_color});
     const SelectedObject brush(target_.dc, CreateSolidBrush(record.back_color));
     Polygon(target_.dc, balloon.Outline());

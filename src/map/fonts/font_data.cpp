@@ -1,24 +1,31 @@
 #include "map/fonts/font_data.h"
 
+#include <array>
+
 #include "platform/gdi/text.h"
 #include "platform/system/rect.h"
 
 namespace orvane {
 namespace {
 
-constexpr POINT kNeighbors[] = {{0, -1},  {0, 1}, {-1, 0}, {1, 0},
-                                {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+// The eight shifts of a halo. Where they overlap a smoothed edge blends once for each, so each way
+// of drawing keeps its own order to keep its own pixels.
+constexpr std::array<POINT, 8> kHaloAtAPoint{
+    {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}}};
+constexpr std::array<POINT, 8> kHaloInARectangle{
+    {{0, -1}, {0, 1}, {1, 0}, {-1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
 
 TextFormat FormatOf(TextAlign alignment) {
   if (alignment == mcRight) return DT_RIGHT;
   return alignment == mcCenter ? DT_CENTER : DT_LEFT;
 }
 
-/// Calls `draw` with each shift at which a text is drawn: the eight of its outline, then none.
-void DrawOutlined(HDC dc, const FontSettings& font, auto draw) {
+/// Calls `draw` with each shift at which a text is drawn: the eight of its outline, in the order of
+/// `halo`, then none.
+void DrawOutlined(HDC dc, const FontSettings& font, const std::array<POINT, 8>& halo, auto draw) {
   if (font.outline) {
     const COLORREF color = SetTextColor(dc, font.outline_color);
-    for (const POINT shift : kNeighbors) draw(shift);
+    for (const POINT shift : halo) draw(shift);
     SetTextColor(dc, color);
   }
   draw(POINT{});
@@ -52,7 +59,7 @@ SIZE CFontData::Measure(const CDrawTarget& target, std::string_view text) {
 }
 
 void CFontData::DrawText(const CDrawTarget& target, POINT corner, std::string_view text) const {
-  DrawOutlined(target.dc, settings_, [&](POINT shift) {
+  DrawOutlined(target.dc, settings_, kHaloAtAPoint, [&](POINT shift) {
     const POINT at = OffsetPoint(corner, shift.x, shift.y);
     TextOut(target.dc, at.x, at.y, text);
   });
@@ -60,7 +67,7 @@ void CFontData::DrawText(const CDrawTarget& target, POINT corner, std::string_vi
 
 void CFontData::DrawTextAligned(const CDrawTarget& target, std::string_view text, const RECT& rect,
                                 TextAlign alignment) const {
-  DrawOutlined(target.dc, settings_, [&](POINT shift) {
+  DrawOutlined(target.dc, settings_, kHaloInARectangle, [&](POINT shift) {
     orvane::DrawText(target.dc, text, OffsetRect(rect, shift.x, shift.y), FormatOf(alignment));
   });
 }

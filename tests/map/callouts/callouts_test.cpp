@@ -55,41 +55,72 @@ TEST_F(Callouts, KeepTheirOrderAndCheckIndexes) {
 }
 
 TEST_F(Callouts, ReportAndHitExactlyTheTextOfTheirDrawnBalloons) {
-  const std::vector<POINT> anchors{{60, 50}, {64, 52}, {195, 5}, {3, 96}};
-  std::vector<ComPtr<ICallout>> added;
-  for (const POINT anchor : anchors) {
-    const auto& callout = added.emplace_back(Add(anchor, "Two\nlines"));
-    const auto shade = static_cast<BYTE>(added.size());
-    callout->put_LineColor(RGB(shade, 0, 0));
-    callout->put_BackColor(RGB(0, shade, 0));
-    Get(callout, &ICallout::get_Font)->put_Color(RGB(0, 0, shade));
-  }
-  Draw();
+  struct Pin {
+    POINT anchor;
+    const char* text;
+  };
+  const std::vector<std::vector<Pin>> scenes{
+      {{{60, 50}, "Two\nlines"},
+       {{64, 52}, "Two\nlines"},
+       {{195, 5}, "Two\nlines"},
+       {{3, 96}, "Two\nlines"}},
+      // Lagos finds room only level with its anchor, where Porto-Novo's spot above would hide it.
+      {{{120, 58}, "Lagos"}, {{82, 55}, "Porto-Novo"}, {{11, 74}, "Lome"}},
+      {{{113, 50}, "Abc"}, {{96, 44}, "Abc"}, {{82, 40}, "Abc"}},
+  };
+  for (const std::vector<Pin>& pins : scenes) {
+    SCOPED_TRACE(pins[0].text);
+    scene_ = Scene();
+    callouts_->Clear();
+    std::vector<ComPtr<ICallout>> added;
+    for (const auto& [anchor, text] : pins) {
+      const auto& callout = added.emplace_back(Add(anchor, text));
+      const auto shade = static_cast<BYTE>(added.size());
+      callout->put_LineColor(RGB(shade, 0, 0));
+      callout->put_BackColor(RGB(0, shade, 0));
+      Get(callout, &ICallout::get_Font)->put_Color(RGB(0, 0, shade));
+    }
+    Draw();
 
-  const Bitmap& picture = scene_.picture();
-  for (BYTE shade = 1; const auto& callout : added) {
-    SCOPED_TRACE(int{shade});
-    const RECT text = Coords(callout);
-    EXPECT_EQ(Height(text), 24);
-    EXPECT_EQ(picture.GetPixel(anchors[shade - 1].x, anchors[shade - 1].y), RGB(shade, 0, 0));
-    EXPECT_EQ(picture.GetPixel(text.left - 2, text.top + 9), RGB(shade, 0, 0));
-    EXPECT_EQ(picture.GetPixel(text.right + 1, text.top + 9), RGB(shade, 0, 0));
-    int ink = 0;
-    for (LONG y = 0; y < picture.height(); ++y) {
-      for (LONG x = 0; x < picture.width(); ++x) {
-        const bool inside = PtInRect(text, {x, y});
-        ASSERT_EQ(At(x, y) == callout, inside);
-        if (!inside) continue;
-        if (picture.GetPixel(x, y) == RGB(0, 0, shade)) {
-          ++ink;
-        } else {
-          ASSERT_EQ(picture.GetPixel(x, y), RGB(0, shade, 0)) << x << ", " << y;
+    const Bitmap& picture = scene_.picture();
+    for (BYTE shade = 1; const auto& callout : added) {
+      const auto& [anchor, text] = pins[shade - 1];
+      SCOPED_TRACE(text);
+      const RECT coords = Coords(callout);
+      EXPECT_EQ(Height(coords),
+                std::string_view(text).find('\n') != std::string_view::npos ? 24 : 12);
+      EXPECT_EQ(picture.GetPixel(anchor.x, anchor.y), RGB(shade, 0, 0));
+      EXPECT_EQ(picture.GetPixel(coords.left - 2, coords.top), RGB(shade, 0, 0));
+      EXPECT_EQ(picture.GetPixel(coords.right + 1, coords.top), RGB(shade, 0, 0));
+      int ink = 0;
+      for (LONG y = 0; y < picture.height(); ++y) {
+        for (LONG x = 0; x < picture.width(); ++x) {
+          const bool inside = PtInRect(coords, {x, y});
+          ASSERT_EQ(At(x, y) == callout, inside);
+          if (!inside) continue;
+          if (picture.GetPixel(x, y) == RGB(0, 0, shade)) {
+            ++ink;
+          } else {
+            ASSERT_EQ(picture.GetPixel(x, y), RGB(0, shade, 0)) << x << ", " << y;
+          }
         }
       }
+      EXPECT_GT(ink, 30);
+      EXPECT_EQ(ink, CountPixels(picture, RGB(0, 0, shade++)));
     }
-    EXPECT_GT(ink, 30);
-    EXPECT_EQ(ink, CountPixels(picture, RGB(0, 0, shade++)));
   }
+}
+
+TEST_F(Callouts, StandAboveAndRightOfTheirAnchorWhereThatIsFreeInTheEnd) {
+  // The label manager finds the third a place level with its anchor, on its left, but the spot
+  // above and to the right is free once the others are placed: the box's top left corner is
+  // (82 + 4, 40 - 12 - (12 + 2)), and the text starts 2 pixels right of it and 1 below.
+  Add({113, 50}, "Abc");
+  Add({96, 44}, "Abc");
+  const auto third = Add({82, 40}, "Abc");
+  Draw();
+  const LONG width = Get(Get(third, &ICallout::get_Font), &ICFont::GetStringWidth, Text("Abc"));
+  EXPECT_EQ(Coords(third), (RECT{88, 15, 88 + width, 27}));
 }
 
 TEST_F(Callouts, AreAllDrawnInACrowdWithTheLastOnTop) {

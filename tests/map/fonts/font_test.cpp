@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "platform/system/rect.h"
 #include "tests/support/objects.h"
 #include "tests/support/pictures.h"
@@ -31,6 +34,13 @@ class Font : public testing::Test {
 
   ComPtr<CFont> font_ = MakeRef<CFont>();
 };
+
+bool SamePixels(const Bitmap& one, const Bitmap& other) {
+  for (LONG y = 0; y < one.height(); ++y) {
+    if (!std::ranges::equal(one.Row(y), other.Row(y))) return false;
+  }
+  return true;
+}
 
 TEST_F(Font, StartsAsPlainBlackArial) {
   EXPECT_EQ(Get(font_, &ICFont::get_Name), "Arial");
@@ -97,6 +107,46 @@ TEST_F(Font, RingsEveryPixelOfItsTextWithTheOutline) {
   const MemoryDC outlined = PaintText("Rome");
   EXPECT_GT(CountPixels(outlined.bitmap(), kRed), 0);
   EXPECT_EQ(SketchOf(outlined.bitmap()), expected);
+}
+
+TEST_F(Font, DrawsTheOutlineAtItsShiftsInTheOrderOfEachWayOfDrawing) {
+  // A smoothed halo pixel that several shifts cover is blended once for each, rounding each time,
+  // so the order of the shifts shows in the pixels.
+  constexpr POINT kAtAPoint[]{{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+  constexpr POINT kInARectangle[]{{0, -1},  {0, 1},  {1, 0},  {-1, 0},
+                                  {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+  using Draw = void (*)(const CFontData&, const CDrawTarget&, POINT);
+  const Draw at_a_point = [](const CFontData& font, const CDrawTarget& target, POINT shift) {
+    font.DrawText(target, OffsetPoint({20, 40}, shift.x, shift.y), "Quito");
+  };
+  const Draw in_a_rectangle = [](const CFontData& font, const CDrawTarget& target, POINT shift) {
+    font.DrawTextAligned(target, "Quito", OffsetRect({20, 40, 90, 70}, shift.x, shift.y));
+  };
+  font_->put_Size(19);
+  font_->put_Antialias(VARIANT_TRUE);
+  font_->put_Color(kBlue);
+  font_->put_OutlineColor(RGB(200, 40, 0));
+  // The halo as nine draws without an outline: the outline colour at each shift in turn, then the
+  // text's own colour where the text stands.
+  const auto by_hand = [&](Draw draw, std::span<const POINT> shifts) {
+    return Paint([&](CFontData& font, const CDrawTarget& target) {
+      SetTextColor(target.dc, RGB(200, 40, 0));
+      for (const POINT shift : shifts) draw(font, target, shift);
+      SetTextColor(target.dc, kBlue);
+      draw(font, target, {});
+    });
+  };
+  for (const auto& [draw, shifts, other_shifts] :
+       {std::tuple{at_a_point, std::span(kAtAPoint), std::span(kInARectangle)},
+        {in_a_rectangle, std::span(kInARectangle), std::span(kAtAPoint)}}) {
+    const MemoryDC expected = by_hand(draw, shifts);
+    ASSERT_FALSE(SamePixels(expected.bitmap(), by_hand(draw, other_shifts).bitmap()));
+    font_->put_Outline(VARIANT_TRUE);
+    const MemoryDC outlined =
+        Paint([&](CFontData& font, const CDrawTarget& target) { draw(font, target, {}); });
+    font_->put_Outline(VARIANT_FALSE);
+    EXPECT_TRUE(SamePixels(outlined.bitmap(), expected.bitmap())) << (draw == in_a_rectangle);
+  }
 }
 
 TEST_F(Font, AlignsItsLinesInARectangle) {

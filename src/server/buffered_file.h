@@ -24,6 +24,8 @@ class CBufferedFile {
   /// As it was when the file was opened.
   std::uint64_t GetLength() const { return length_; }
 
+  const CFile& file() const { return file_; }
+
   /// Moving beyond the end is no error, but nothing can be read there.
   void Seek(std::uint64_t position) { position_ = position; }
   void Skip(std::uint64_t count) { position_ += count; }

@@ -1,5 +1,7 @@
 #include "data/shapefile/shapefile_layer.h"
 
+#include <algorithm>
+
 #include "geometry/bounding_box.h"
 #include "geometry/shape_record.h"
 #include "geometry/shape_type_code.h"
@@ -15,13 +17,21 @@ int CountRecords(const CBufferedFile& shx) {
   return Saturate((shx.GetLength() - ShapefileHeader::kSize) / kShxEntrySize);
 }
 
+/// Keeps the header's bytes, and gives them.
+std::span<const BYTE> Keep(std::span<const BYTE> header, ShapefileVersion& version) {
+  std::ranges::copy(header.first(version.header.size()), version.header.begin());
+  return header;
+}
+
 }  // namespace
 
 CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
     : shp_(CFile::Open(path)),
-      header_(ShapefileHeader::Read(shp_->Take(ShapefileHeader::kSize))),
+      header_(ShapefileHeader::Read(Keep(shp_->Take(ShapefileHeader::kSize), version_))),
       shx_(CFile::Open(CompanionPath(path, ".shx"))),
       record_count_(CountRecords(*shx_)) {
+  version_.shp = shp_->file().GetVersion();
+  version_.shx = shx_->file().GetVersion();
   OpenCompanions(path, use_index);
 }
 
@@ -56,17 +66,38 @@ bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
 }
 
 std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
+  const std::optional<CRecordDirectory::Entry> entry = ReadEntry(index);
+  if (!entry) return std::nullopt;
+  return entry->bounds;
+}
+
+std::optional<CRecordDirectory::Entry> CShapefileLayer::ReadEntry(int index) {
   CBufferedFile& record = SeekRecord(index);
   record.Take(kShpRecordHeaderSize);  // Not skipped: reading the shape finds it in the window then.
   const ShapeType type = ShpTypeToShapeType(record.ReadValue<LONG>());
   if (type == kNullShape) return std::nullopt;
-  if (type != mcPointShape) return BoundingBoxToDRect(record.ReadValue<BoundingBox>());
+  if (type != mcPointShape) return {{type, BoundingBoxToDRect(record.ReadValue<BoundingBox>())}};
   const auto [x, y] = record.ReadValue<DPoint>();
-  return DRect{x, y, x, y};
+  return {{type, DRect{x, y, x, y}}};
 }
 
 std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
   return index_ ? index_->Search(box) : std::nullopt;
+}
+
+/// Only for a version that is settled and that the source still reads: a file written since it
+/// was opened is read record by record, as the source sees it.
+std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
+  return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
+    if (IsClosed() || !version_.IsSettled() || !IsAsOpened()) return nullptr;
+    return CShapefileDirectories::Shared().Get(version_, record_count_, [&](int index) {
+      return TryOr(std::nullopt, [&] { return ReadEntry(index); });
+    });
+  });
+}
+
+bool CShapefileLayer::IsAsOpened() const {
+  return shp_->file().GetVersion() == version_.shp && shx_->file().GetVersion() == version_.shx;
 }
 
 CBufferedFile& CShapefileLayer::SeekRecord(int index) {

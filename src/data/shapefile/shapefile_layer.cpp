@@ -85,11 +85,17 @@ std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
   return index_ ? index_->Search(box) : std::nullopt;
 }
 
-/// Only for a version that is settled and that the source still reads: a file written since it
-/// was opened is read record by record, as the source sees it.
+/// Only for a version that is settled and that the source still reads. Files written since they
+/// were opened are read afresh, record by record.
 std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
   return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
-    if (IsClosed() || !version_.IsSettled() || !IsAsOpened()) return nullptr;
+    if (IsClosed()) return nullptr;
+    if (!IsAsOpened()) {
+      shp_->Refresh();
+      shx_->Refresh();
+      return nullptr;
+    }
+    if (!version_.IsSettled()) return nullptr;
     return CShapefileDirectories::Shared().Get(version_, record_count_, [&](int index) {
       return TryOr(std::nullopt, [&] { return ReadEntry(index); });
     });

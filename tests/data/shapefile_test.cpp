@@ -236,9 +236,9 @@ TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceInAtMost33BytesARecord) {
 
 TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondTheirBudget) {
   const auto version = [](ino_t inode) {
-    ShapefileVersion version;
-    version.shp.inode = inode;
-    return version;
+    ShapefileVersion of_file;
+    of_file.shp.inode = inode;
+    return of_file;
   };
   int reads = 0;
   const CRecordDirectory::Reader read = [&](int index) {

@@ -40,9 +40,10 @@ class LruCache {
   void Erase(const Key& key) {
     const auto found = index_.find(key);
     if (found == index_.end()) return;
-    bytes_ -= found->second->bytes;
-    entries_.erase(found->second);
+    const Position position = found->second;
+    bytes_ -= position->bytes;
     index_.erase(found);
+    entries_.erase(position);  // Last, since `key` may be the entry's own.
   }
 
   /// What the values take, with the keys and the cache's own bookkeeping.

@@ -212,7 +212,7 @@ TEST_F(SmallShapefile, DamagedRecordFailsAloneAndTakesNoMemory) {
   }
 }
 
-TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceInAtMost33BytesARecord) {
+TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceIn32BytesARecord) {
   constexpr int kRecords = 2000;
   const TempFolder folder;
   const std::string path = WriteDiagonal(folder / "a.shp", 0, kRecords);
@@ -223,9 +223,9 @@ TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceInAtMost33BytesARecord) {
   const auto first = Open(path);
   const std::size_t allocated =
       BytesAllocatedBy([&] { EXPECT_EQ(IdsOf(first->SearchExtent(box)), expected); });
-  EXPECT_LE(allocated, 33u * kRecords + 1000);
+  EXPECT_LE(allocated, 32u * kRecords + 1000);
   const std::size_t kept = DirectoryBytes() - bytes_before;
-  EXPECT_GE(kept, 33u * kRecords);
+  EXPECT_GE(kept, 32u * kRecords);
   EXPECT_LE(kept, allocated);
 
   const auto second = Open(path);
@@ -244,7 +244,7 @@ TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondT
   const CRecordDirectory::Reader read = [&](int index) {
     ++reads;
     const double x = index;
-    return std::optional<CRecordDirectory::Entry>({mcPointShape, {x, 0, x, 0}});
+    return std::optional<DRect>({x, 0, x, 0});
   };
 
   // Room for two directories of 100 records, and not for three.

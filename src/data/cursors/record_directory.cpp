@@ -4,19 +4,17 @@
 
 namespace orvane {
 
-CRecordDirectory::CRecordDirectory(int count, const Reader& read)
-    : bounds_(count), kinds_(count, kNullShape) {
+CRecordDirectory::CRecordDirectory(int count, const Reader& read) : bounds_(count) {
   for (int index = 0; index < count; ++index) {
-    if (const std::optional<Entry> entry = read(index)) {
-      kinds_[index] = static_cast<std::int8_t>(entry->kind);
-      bounds_[index] = entry->bounds;
-    }
+    if (const std::optional<DRect> bounds = read(index)) bounds_[index] = *bounds;
   }
 }
 
+// The empty rectangle meets no box, not even one of NaN: its left is above its right whatever the
+// box's sides are.
 int CRecordDirectory::FindNext(const DRect& box, int first) const {
   for (int index = std::max(first, 0); index < size(); ++index) {
-    if (kinds_[index] != kNullShape && box.Intersects(bounds_[index])) return index;
+    if (box.Intersects(bounds_[index])) return index;
   }
   return size();
 }

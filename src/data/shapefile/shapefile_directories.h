@@ -32,7 +32,7 @@ struct ShapefileVersion {
 /// takes the lock once.
 class CShapefileDirectories {
  public:
-  /// A million records, about the largest file that a server draws often.
+  /// Over a million records: more than the largest file that a server draws often.
   static constexpr std::size_t kByteLimit = 40 << 20;
 
   explicit CShapefileDirectories(std::size_t byte_limit) : cache_(byte_limit) {}

@@ -66,19 +66,13 @@ bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
 }
 
 std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
-  const std::optional<CRecordDirectory::Entry> entry = ReadEntry(index);
-  if (!entry) return std::nullopt;
-  return entry->bounds;
-}
-
-std::optional<CRecordDirectory::Entry> CShapefileLayer::ReadEntry(int index) {
   CBufferedFile& record = SeekRecord(index);
   record.Take(kShpRecordHeaderSize);  // Not skipped: reading the shape finds it in the window then.
   const ShapeType type = ShpTypeToShapeType(record.ReadValue<LONG>());
   if (type == kNullShape) return std::nullopt;
-  if (type != mcPointShape) return {{type, BoundingBoxToDRect(record.ReadValue<BoundingBox>())}};
+  if (type != mcPointShape) return BoundingBoxToDRect(record.ReadValue<BoundingBox>());
   const auto [x, y] = record.ReadValue<DPoint>();
-  return {{type, DRect{x, y, x, y}}};
+  return DRect{x, y, x, y};
 }
 
 std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
@@ -97,7 +91,7 @@ std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
     }
     if (!version_.IsSettled()) return nullptr;
     return CShapefileDirectories::Shared().Get(version_, record_count_, [&](int index) {
-      return TryOr(std::nullopt, [&] { return ReadEntry(index); });
+      return TryOr(std::nullopt, [&] { return GetRecordExtent(index); });
     });
   });
 }

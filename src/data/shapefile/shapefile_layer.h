@@ -39,8 +39,6 @@ class CShapefileLayer final : public CRecordTable {
   /// The geometry file, at the start of the record.
   CBufferedFile& SeekRecord(int index);
 
-  std::optional<CRecordDirectory::Entry> ReadEntry(int index);
-
   /// Whether the files are still those that were opened, as they were.
   bool IsAsOpened() const;
 

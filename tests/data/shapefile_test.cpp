@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <random>
 
 #include "coordsys/coord_system_data.h"
 #include "data/field_list.h"
@@ -212,7 +214,7 @@ TEST_F(SmallShapefile, DamagedRecordFailsAloneAndTakesNoMemory) {
   }
 }
 
-TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceIn32BytesARecord) {
+TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceInAtMost33BytesARecord) {
   constexpr int kRecords = 2000;
   const TempFolder folder;
   const std::string path = WriteDiagonal(folder / "a.shp", 0, kRecords);
@@ -223,7 +225,7 @@ TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceIn32BytesARecord) {
   const auto first = Open(path);
   const std::size_t allocated =
       BytesAllocatedBy([&] { EXPECT_EQ(IdsOf(first->SearchExtent(box)), expected); });
-  EXPECT_LE(allocated, 32u * kRecords + 1000);
+  EXPECT_LE(allocated, 33u * kRecords + 1000);
   const std::size_t kept = DirectoryBytes() - bytes_before;
   EXPECT_GE(kept, 32u * kRecords);
   EXPECT_LE(kept, allocated);
@@ -232,6 +234,50 @@ TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceIn32BytesARecord) {
   EXPECT_LT(BytesAllocatedBy([&] { EXPECT_EQ(IdsOf(second->SearchExtent(box)), expected); }),
             1000u);
   EXPECT_EQ(DirectoryBytes() - bytes_before, kept);
+}
+
+// Neighbours lie in runs, among records without bounds, with empty, infinite or NaN ones.
+TEST(RecordDirectory, FindsWhatTestingEveryRecordFinds) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> jitter(0, 4);
+  std::vector<std::optional<DRect>> records;
+  for (int i = 0; i < 1000; ++i) {
+    const double x = i / 8 - 60 + jitter(random), y = (i % 8) * 10 + jitter(random);
+    const double size = jitter(random);
+    switch (i % 53) {
+      case 3:
+        records.emplace_back();
+        break;
+      case 7:
+        records.push_back(DRect{x, NAN, x + size, y});
+        break;
+      case 11:
+        records.push_back(DRect{x + size, y + size, x, y});
+        break;
+      case 13:
+        records.push_back(DRect{x, HUGE_VAL, x + size, y});
+        break;
+      default:
+        records.push_back(DRect{x, y + size, x + size, y});
+    }
+  }
+  const CRecordDirectory directory(1000, [&](int index) { return records[index]; });
+
+  std::vector<DRect> boxes{{-200, 200, 200, -200}, {1, 0, 0, 1}, {-5, NAN, 5, 0}, {3, 3, 3, 3}};
+  std::uniform_real_distribution<double> place(-70, 70);
+  for (int i = 0; i < 200; ++i) {
+    const double x = place(random), y = place(random), size = jitter(random) * 3;
+    boxes.push_back({x, y + size, x + size, y});
+  }
+  for (const DRect& box : boxes) {
+    for (const int first : {0, 1, 31, 32, 33, 500, 999, 1000, 2000}) {
+      int expected = first;
+      while (expected < 1000 && !(records[expected] && box.Intersects(*records[expected]))) {
+        ++expected;
+      }
+      EXPECT_EQ(directory.FindNext(box, first), std::min(expected, 1000));
+    }
+  }
 }
 
 TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondTheirBudget) {

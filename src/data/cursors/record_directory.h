@@ -13,9 +13,11 @@ namespace orvane {
 ///
 /// A search of a small window over a file without an index would otherwise read every record's
 /// bounds from the file, request after request: most of what such a request costs. The directory
-/// holds them in one array, 32 bytes a record, which a search walks in memory. A record without
-/// bounds has the empty rectangle, which meets no box. The directory never changes once made, so
-/// any number of threads may search it at once.
+/// holds them in memory, 32 bytes a record; a record without bounds has the empty rectangle, which
+/// meets no box. Each run of 32 records also has the rectangle around all their bounds, one byte
+/// more a record, so that a search passes over a run that lies wholly beside its box. Files tend
+/// to hold neighbours together, and a small window then looks at a few runs. The directory never
+/// changes once made, so any number of threads may search it at once.
 class CRecordDirectory {
  public:
   /// A record's bounds; none when it holds no shape or cannot be read.
@@ -26,7 +28,8 @@ class CRecordDirectory {
 
   /// What a directory of `count` records takes.
   static constexpr std::size_t MemoryFor(int count) {
-    return sizeof(CRecordDirectory) + count * sizeof(DRect);
+    const std::size_t runs = (count + kRunLength - 1) / kRunLength;
+    return sizeof(CRecordDirectory) + (count + runs) * sizeof(DRect);
   }
 
   int size() const { return static_cast<int>(bounds_.size()); }
@@ -35,7 +38,12 @@ class CRecordDirectory {
   int FindNext(const DRect& box, int first) const;
 
  private:
+  /// So that a run's rectangle takes one byte a record.
+  static constexpr int kRunLength = 32;
+  static_assert(sizeof(DRect) == kRunLength);
+
   std::vector<DRect> bounds_;
+  std::vector<DRect> runs_;
 };
 
 }  // namespace orvane

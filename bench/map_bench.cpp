@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "bench/ratio.h"
+#include "geometry/drect.h"
 #include "platform/system/c_handle.h"
 #include "tests/support/files.h"
 #include "tests/support/objects.h"
@@ -31,7 +33,7 @@ struct Request {
   std::vector<std::string> layers;  ///< The bottom one first.
   ImageFormat format = mcJPEG;
   bool label_top_layer = false;
-  bool zoom_to_alps = false;
+  std::optional<DRect> window;  ///< The whole of the layers when there is none.
 
   void operator()() const {
     ComPtr<ICMap> map;
@@ -47,9 +49,10 @@ struct Request {
       top->put_LabelField(Text("name"));
       top->put_ShowLabels(VARIANT_TRUE);
     }
-    if (zoom_to_alps) {
+    if (window) {
       const auto extent = Get(map, &ICMap::get_Extent);
-      extent->put_Left(7), extent->put_Right(9), extent->put_Bottom(46), extent->put_Top(47.5);
+      extent->put_Left(window->left), extent->put_Right(window->right);
+      extent->put_Bottom(window->bottom), extent->put_Top(window->top);
       map->putref_Extent(extent.get());
     }
     Get(map, &ICMap::get_Image);
@@ -116,10 +119,17 @@ void WorldWithPlaceNames(benchmark::State& state) {
 
 void IndexedAlps(benchmark::State& state) {
   const test::TempFolder folder;
-  Request request{.label_top_layer = true, .zoom_to_alps = true};
+  Request request{.label_top_layer = true, .window = DRect{7, 47.5, 9, 46}};
   for (const std::string& path : {kLand, kStates, kRivers, kPlaces}) {
     request.layers.push_back(Indexed(path, folder));
   }
+  MeasureRatio(state, 0.15, request, ReadWorld);
+}
+
+/// A web server's usual request: a small window, drawn again and again from files without an index.
+void SmallWindow(benchmark::State& state) {
+  const Request request{
+      {kLand, kStates, kRivers, kPlaces}, mcJPEG, true, DRect{-74, -30, -66, -36}};
   MeasureRatio(state, 0.15, request, ReadWorld);
 }
 
@@ -145,6 +155,7 @@ BENCHMARK(WorldJpeg)->Apply(AsRatio);
 BENCHMARK(WorldPng)->Apply(AsRatio);
 BENCHMARK(WorldWithPlaceNames)->Apply(AsRatio);
 BENCHMARK(IndexedAlps)->Apply(AsRatio);
+BENCHMARK(SmallWindow)->Apply(AsRatio);
 BENCHMARK(RiverNamesAgainstRivers)->Apply(AsRatio);
 BENCHMARK(EightThreadsAgainstOne)->Apply(AsRatio);
 

@@ -1,13 +1,19 @@
 #include "platform/system/path.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 #include "platform/system/c_handle.h"
 #include "platform/system/code_page.h"
+#include "platform/system/file_version.h"
+#include "platform/system/lru_cache.h"
 
 namespace orvane {
 
@@ -26,14 +32,86 @@ namespace {
 
 bool Exists(const std::string& native) { return access(native.c_str(), F_OK) == 0; }
 
-/// How `folder`, which is empty or ends with a slash, spells a name.
-std::string SpellingIn(const std::string& folder, const std::string& name) {
-  if (name.empty() || Exists(folder + name)) return name;
+/// A folder's names in order, each also as it is compared.
+struct Listing {
+  explicit Listing(std::vector<std::string> native) {
+    names.reserve(native.size());
+    for (std::string& name : native) {
+      bytes += sizeof(Name) + name.capacity() + sizeof(char16_t) * name.size();
+      std::u16string wide = Utf8ToWide(name);
+      names.push_back({std::move(name), std::move(wide)});
+    }
+  }
+
+  struct Name {
+    std::string native;
+    std::u16string wide;
+  };
+  std::vector<Name> names;
+  std::size_t bytes = sizeof(Listing);
+};
+
+/// The folders in which names were last looked up ignoring case. Each layer looks up several
+/// companion files in its folder, and a server opens the same layers again and again: reading the
+/// folder once serves them all. A listing is kept with the folder's version, which a new, removed
+/// or renamed name changes, and only once that version is settled.
+class ListingCache {
+ public:
+  static ListingCache& Get() {
+    static ListingCache cache;
+    return cache;
+  }
+
+  /// Empty when the folder cannot be read.
+  std::shared_ptr<const Listing> Read(const std::string& folder) {
+    struct stat status;
+    if (stat(folder.c_str(), &status) != 0)
+      return std::make_shared<Listing>(ListNativeDirectory(folder));
+    const FileVersion version = FileVersion::Of(status);
+    {
+      const std::scoped_lock lock(mutex_);
+      if (const Entry* found = cache_.Find(folder); found && found->version == version) {
+        return found->listing;
+      }
+    }
+    auto listing = std::make_shared<const Listing>(ListNativeDirectory(folder));
+    if (version.IsSettled()) {
+      const std::scoped_lock lock(mutex_);
+      cache_.Insert(folder, {version, listing}, listing->bytes + folder.capacity());
+    }
+    return listing;
+  }
+
+ private:
+  /// Some thousand names in a few dozen folders.
+  static constexpr std::size_t kByteLimit = 1 << 20;
+
+  struct Entry {
+    FileVersion version;
+    std::shared_ptr<const Listing> listing;
+  };
+
+  std::mutex mutex_;
+  LruCache<std::string, Entry> cache_{kByteLimit};
+};
+
+/// How a folder, which is empty or ends with a slash, spells a name that is not there as written.
+std::string LookUp(const std::string& folder, const std::string& name) {
   const std::u16string wanted = Utf8ToWide(name);
-  for (const std::string& candidate : ListNativeDirectory(folder + '.')) {
-    if (WideEqualsIgnoringCase(Utf8ToWide(candidate), wanted)) return candidate;
+  const std::shared_ptr<const Listing> listing = ListingCache::Get().Read(folder + '.');
+  for (const Listing::Name& candidate : listing->names) {
+    if (WideEqualsIgnoringCase(candidate.wide, wanted)) return candidate.native;
   }
   return name;
+}
+
+/// Where the part of the path that exists as written ends, after its last slash.
+std::size_t EndOfExistingFolder(const std::string& path) {
+  for (std::size_t slash = path.rfind('/'); slash != path.npos && slash > 0;
+       slash = path.rfind('/', slash - 1)) {
+    if (Exists(path.substr(0, slash))) return slash + 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -44,10 +122,14 @@ std::string NativePath(std::string_view path) {
   std::ranges::replace(written, '\\', '/');
   if (written.size() >= PATH_MAX || Exists(written)) return written;
 
-  std::string resolved;
-  for (std::size_t start = 0;;) {
+  // The first name after the folder that exists is missing as written; those after it may exist.
+  std::size_t start = EndOfExistingFolder(written);
+  std::string resolved = written.substr(0, start);
+  for (bool missing = true;; missing = false) {
     const std::size_t end = written.find('/', start);
-    resolved += SpellingIn(resolved, written.substr(start, end - start));
+    const std::string name = written.substr(start, end - start);
+    const bool as_written = name.empty() || (!missing && Exists(resolved + name));
+    resolved += as_written ? name : LookUp(resolved, name);
     if (end == written.npos) return resolved;
     resolved += '/';
     start = end + 1;

@@ -39,7 +39,7 @@ ComPtr<CTableCursor> CRecordTable::MakeCursor(std::optional<DRect> box) {
   if (!box || TakesAll(*box, GetExtent())) return MakeRef<CExtentCursor>(*this, std::nullopt);
   std::optional<CBitArray> candidates = SearchIndex(*box);
   if (candidates) return MakeRef<CSelectionCursor>(*this, std::move(*candidates));
-  return MakeRef<CExtentCursor>(*this, box);
+  return MakeRef<CExtentCursor>(*this, box, GetRecordDirectory());
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "data/data_source.h"
@@ -7,6 +8,7 @@
 
 namespace orvane {
 
+class CRecordDirectory;
 class CShapeRecord;
 class CTableCursor;
 
@@ -43,6 +45,10 @@ class CRecordTable : public CDataSourceBase {
  private:
   /// One bit to a record, set for those that may meet the box. Nothing without a usable index.
   virtual std::optional<CBitArray> SearchIndex(const DRect& /*box*/) { return std::nullopt; }
+
+  /// The bounds of the records as they are now, for a search without an index. Null where they
+  /// are to be read record by record.
+  virtual std::shared_ptr<const CRecordDirectory> GetRecordDirectory() { return nullptr; }
 
   /// Over the records that may meet the box; over all when there is none.
   ComPtr<CTableCursor> MakeCursor(std::optional<DRect> box);

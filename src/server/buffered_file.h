@@ -24,6 +24,14 @@ class CBufferedFile {
   /// As it was when the file was opened.
   std::uint64_t GetLength() const { return length_; }
 
+  const CFile& file() const { return file_; }
+
+  /// Forgets what was read and takes the length anew, for a file written since.
+  void Refresh() {
+    length_ = file_.GetLength();
+    window_size_ = 0;
+  }
+
   /// Moving beyond the end is no error, but nothing can be read there.
   void Seek(std::uint64_t position) { position_ = position; }
   void Skip(std::uint64_t count) { position_ += count; }

@@ -60,6 +60,8 @@ std::uint64_t CFile::GetLength() const { return StatusOf(descriptor_).st_size; }
 
 std::int64_t CFile::GetLastWriteTime() const { return StatusOf(descriptor_).st_mtime; }
 
+FileVersion CFile::GetVersion() const { return FileVersion::Of(StatusOf(descriptor_)); }
+
 std::size_t CFile::ReadAt(std::uint64_t position, std::span<BYTE> buffer) const {
   std::size_t done = 0;
   while (done < buffer.size()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/file_version.h"
 #include "platform/system/types.h"
 
 namespace orvane {
@@ -27,6 +28,8 @@ class CFile {
 
   /// In whole seconds since 1970.
   std::int64_t GetLastWriteTime() const;
+
+  FileVersion GetVersion() const;
 
   /// Fills the buffer from a position; fewer bytes only at the end of the file.
   std::size_t ReadAt(std::uint64_t position, std::span<BYTE> buffer) const;

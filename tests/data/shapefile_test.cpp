@@ -1,8 +1,11 @@
+#include <cmath>
 #include <filesystem>
+#include <random>
 
 #include "coordsys/coord_system_data.h"
 #include "data/field_list.h"
 #include "data/index/spatial_index.h"
+#include "data/shapefile/shapefile_directories.h"
 #include "geometry/search_circle.h"
 #include "geometry/search_factories.h"
 #include "geometry/search_rect.h"
@@ -15,6 +18,24 @@ namespace {
 
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
+
+/// Only a settled geometry file and record index have their records' bounds kept.
+void SettleShapefile(const std::string& path) {
+  for (const char* extension : {".shp", ".shx"}) {
+    Settle(std::filesystem::path(path).replace_extension(extension));
+  }
+}
+
+std::size_t DirectoryBytes() { return CShapefileDirectories::Shared().GetByteCount(); }
+
+/// Points from (first, first) on along the diagonal, settled.
+std::string WriteDiagonal(const std::string& path, int first, int count) {
+  std::vector<Row> rows;
+  for (int i = first; i < first + count; ++i) rows.push_back({{{{double(i), double(i)}}}, {"x"}});
+  WriteShapefile(path, mcPointShape, {{"NAME"}}, rows);
+  SettleShapefile(path);
+  return path;
+}
 
 TEST(Shapefile, ReadsWhatGdalReads) {
   for (const char* name : {"examples/data/countries.shp", "examples/data/cities.shp"}) {
@@ -104,21 +125,28 @@ class SmallShapefile : public testing::Test {
       {{{{{0, 0}}}, {"a"}}, {{{{1, 1}}}, {"b"}}, {{}, {"c"}}, {{{{3, 3}}}, {"d"}}, {{{{4, 4}}}}});
 };
 
+// A file written just now has its records' bounds read by each search; a settled one has them
+// read once, by the first.
 TEST_F(SmallShapefile, ExtentCursorTestsBoundsUnlessTheBoxTakesInEverything) {
-  const auto source = Open(path);
-  EXPECT_EQ(IdsOf(source->SearchExtent({0, 4, 4, 0})), (Ids{0, 1, 2, 3, 4}));
-  EXPECT_EQ(IdsOf(source->SearchExtent({-1, 5, 5, -1})), (Ids{0, 1, 2, 3, 4}));
-  EXPECT_EQ(IdsOf(source->SearchExtent({0, 5, 5, -1})), (Ids{0, 1, 3, 4}));
+  for (const bool settled : {false, true}) {
+    if (settled) SettleShapefile(path);
+    const std::size_t bytes_before = DirectoryBytes();
+    const auto source = Open(path);
+    EXPECT_EQ(IdsOf(source->SearchExtent({0, 4, 4, 0})), (Ids{0, 1, 2, 3, 4}));
+    EXPECT_EQ(IdsOf(source->SearchExtent({-1, 5, 5, -1})), (Ids{0, 1, 2, 3, 4}));
+    EXPECT_EQ(IdsOf(source->SearchExtent({0, 5, 5, -1})), (Ids{0, 1, 3, 4}));
+    EXPECT_EQ(DirectoryBytes() > bytes_before, settled);
 
-  const auto cursor = source->SearchExtent({1, 3, 3, 1});
-  EXPECT_EQ(IdsOf(cursor), (Ids{1, 3}));
-  EXPECT_FALSE(cursor->MoveNext() || cursor->GetShape() || cursor->GetRecord() ||
-               cursor->GetRecordExtent() || cursor->GetFeatureID());
-  EXPECT_EQ(cursor->GetRecordCount(), 5);
-  EXPECT_TRUE(cursor->MoveTo(Variant(u"2")));
-  EXPECT_EQ(cursor->GetShape()->GetShapeType(), kNullShape);
-  EXPECT_FALSE(cursor->MoveTo(Variant(5)) || cursor->MoveTo(Variant(-1)) ||
-               cursor->MoveTo(Variant::Null()) || cursor->SortByDistance({}));
+    const auto cursor = source->SearchExtent({1, 3, 3, 1});
+    EXPECT_EQ(IdsOf(cursor), (Ids{1, 3}));
+    EXPECT_FALSE(cursor->MoveNext() || cursor->GetShape() || cursor->GetRecord() ||
+                 cursor->GetRecordExtent() || cursor->GetFeatureID());
+    EXPECT_EQ(cursor->GetRecordCount(), 5);
+    EXPECT_TRUE(cursor->MoveTo(Variant(u"2")));
+    EXPECT_EQ(cursor->GetShape()->GetShapeType(), kNullShape);
+    EXPECT_FALSE(cursor->MoveTo(Variant(5)) || cursor->MoveTo(Variant(-1)) ||
+                 cursor->MoveTo(Variant::Null()) || cursor->SortByDistance({}));
+  }
 }
 
 TEST_F(SmallShapefile, SearchResultSortsByDistanceAndKeepsItsPlace) {
@@ -177,10 +205,148 @@ TEST_F(SmallShapefile, NeedsItsHeaderAndIndexButNoTable) {
 TEST_F(SmallShapefile, DamagedRecordFailsAloneAndTakesNoMemory) {
   Patch(folder / "a.shx", 108, "\xFF\xFF\xFF\xFF");  // The offset of record 1.
   Patch(path, 104, "\x3F\xFF\xFF\xFF");              // The length of record 0.
-  const auto source = Open(path);
-  EXPECT_LT(BytesAllocatedBy([&] { EXPECT_FALSE(CursorAt(source, 0)->GetShape()); }), 1000u);
-  EXPECT_FALSE(CursorAt(source, 1)->GetShape());
-  EXPECT_EQ(IdsOf(source->SearchExtent({0.5, 9, 9, 0.5})), (Ids{3, 4}));
+  for (const bool settled : {false, true}) {
+    if (settled) SettleShapefile(path);
+    const auto source = Open(path);
+    EXPECT_LT(BytesAllocatedBy([&] { EXPECT_FALSE(CursorAt(source, 0)->GetShape()); }), 1000u);
+    EXPECT_FALSE(CursorAt(source, 1)->GetShape());
+    EXPECT_EQ(IdsOf(source->SearchExtent({0.5, 9, 9, 0.5})), (Ids{3, 4}));
+  }
+}
+
+TEST(Shapefile, KeepsTheBoundsOfASettledFileOnceInAtMost33BytesARecord) {
+  constexpr int kRecords = 2000;
+  const TempFolder folder;
+  const std::string path = WriteDiagonal(folder / "a.shp", 0, kRecords);
+  const DRect box{10.5, 20, 20, 10.5};
+  const Ids expected{11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
+  const std::size_t bytes_before = DirectoryBytes();
+  const auto first = Open(path);
+  const std::size_t allocated =
+      BytesAllocatedBy([&] { EXPECT_EQ(IdsOf(first->SearchExtent(box)), expected); });
+  EXPECT_LE(allocated, 33u * kRecords + 1000);
+  const std::size_t kept = DirectoryBytes() - bytes_before;
+  EXPECT_GE(kept, 32u * kRecords);
+  EXPECT_LE(kept, allocated);
+
+  const auto second = Open(path);
+  EXPECT_LT(BytesAllocatedBy([&] { EXPECT_EQ(IdsOf(second->SearchExtent(box)), expected); }),
+            1000u);
+  EXPECT_EQ(DirectoryBytes() - bytes_before, kept);
+}
+
+// Neighbours lie in runs, among records without bounds, with empty, infinite or NaN ones.
+TEST(RecordDirectory, FindsWhatTestingEveryRecordFinds) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> jitter(0, 4);
+  std::vector<std::optional<DRect>> records;
+  for (int i = 0; i < 1000; ++i) {
+    const double x = i / 8 - 60 + jitter(random), y = (i % 8) * 10 + jitter(random);
+    const double size = jitter(random);
+    switch (i % 53) {
+      case 3:
+        records.emplace_back();
+        break;
+      case 7:
+        records.push_back(DRect{x, NAN, x + size, y});
+        break;
+      case 11:
+        records.push_back(DRect{x + size, y + size, x, y});
+        break;
+      case 13:
+        records.push_back(DRect{x, HUGE_VAL, x + size, y});
+        break;
+      default:
+        records.push_back(DRect{x, y + size, x + size, y});
+    }
+  }
+  const CRecordDirectory directory(1000, [&](int index) { return records[index]; });
+
+  std::vector<DRect> boxes{{-200, 200, 200, -200}, {1, 0, 0, 1}, {-5, NAN, 5, 0}, {3, 3, 3, 3}};
+  std::uniform_real_distribution<double> place(-70, 70);
+  for (int i = 0; i < 200; ++i) {
+    const double x = place(random), y = place(random), size = jitter(random) * 3;
+    boxes.push_back({x, y + size, x + size, y});
+  }
+  for (const DRect& box : boxes) {
+    for (const int first : {0, 1, 31, 32, 33, 500, 999, 1000, 2000}) {
+      int expected = first;
+      while (expected < 1000 && !(records[expected] && box.Intersects(*records[expected]))) {
+        ++expected;
+      }
+      EXPECT_EQ(directory.FindNext(box, first), std::min(expected, 1000));
+    }
+  }
+}
+
+TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondTheirBudget) {
+  const auto version = [](ino_t inode) {
+    ShapefileVersion of_file;
+    of_file.shp.inode = inode;
+    return of_file;
+  };
+  int reads = 0;
+  const CRecordDirectory::Reader read = [&](int index) {
+    ++reads;
+    const double x = index;
+    return std::optional<DRect>({x, 0, x, 0});
+  };
+
+  // Room for two directories of 100 records, and not for three.
+  const std::size_t budget = 2 * CRecordDirectory::MemoryFor(100) + 1000;
+  CShapefileDirectories directories(budget);
+  EXPECT_EQ(directories.Get(version(1), 100, read)->FindNext({4.5, 1, 7, -1}, 0), 5);
+  EXPECT_EQ(directories.Get(version(1), 100, read)->FindNext({4.5, 1, 7, -1}, 8), 100);
+  EXPECT_EQ(reads, 100);
+  directories.Get(version(2), 100, read);
+  directories.Get(version(1), 100, read);
+  directories.Get(version(3), 100, read);  // Drops the second.
+  EXPECT_EQ(reads, 300);
+  EXPECT_LE(directories.GetByteCount(), budget);
+  directories.Get(version(1), 100, read);
+  EXPECT_EQ(reads, 300);
+  directories.Get(version(2), 100, read);
+  EXPECT_EQ(reads, 400);
+
+  EXPECT_FALSE(directories.Get(version(4), 10'000, read));
+  EXPECT_EQ(reads, 400);
+}
+
+// A server's data may be replaced while it serves them. A new source reads what it opened. One
+// whose files were written under it reads them afresh, record by record, and no longer finds what
+// they lost.
+TEST(Shapefile, ReadsAFileReplacedOrTruncatedAfreshOrFailsCleanly) {
+  const TempFolder folder, elsewhere;
+  const DRect box{0.5, 99, 99, 0.5};
+  const std::string path = WriteDiagonal(folder / "a.shp", 0, 6);
+  const auto before = Open(path);
+  EXPECT_EQ(IdsOf(before->SearchExtent(box)), (Ids{1, 2, 3, 4, 5}));
+
+  WriteDiagonal(elsewhere / "a.shp", 40, 3);
+  for (const char* name : {"a.shp", "a.shx", "a.dbf"}) {
+    std::filesystem::rename(elsewhere / name, folder / name);
+  }
+  const auto renamed = Open(path);
+  EXPECT_EQ(IdsOf(renamed->SearchExtent({40.5, 99, 99, 0.5})), (Ids{1, 2}));
+  EXPECT_EQ(IdsOf(before->SearchExtent(box)), (Ids{1, 2, 3, 4, 5}));
+  EXPECT_EQ(PartsOf(*CursorAt(before, 5)->GetShape()), (Parts{{{5, 5}}}));
+
+  WriteDiagonal(path, 60, 3);             // In place, as long as before.
+  const DRect new_box{60, 99, 99, 59.5};  // Not around all: its bounds are tested.
+  EXPECT_EQ(IdsOf(Open(path)->SearchExtent(new_box)), (Ids{0, 1, 2}));
+  EXPECT_EQ(IdsOf(renamed->SearchExtent(new_box)), (Ids{0, 1, 2}));
+
+  const auto current = Open(path);
+  const auto cursor = current->SearchExtent(new_box);
+  std::filesystem::resize_file(path, ShapefileHeader::kSize + 28);  // One point record is left.
+  EXPECT_EQ(IdsOf(current->SearchExtent(new_box)), (Ids{0}));
+  EXPECT_EQ(IdsOf(cursor), (Ids{0, 1, 2}));
+  EXPECT_TRUE(CursorAt(current, 0)->GetShape());
+  EXPECT_FALSE(CursorAt(current, 1)->GetShape() || CursorAt(current, 2)->GetShape());
+  EXPECT_EQ(IdsOf(Open(path)->SearchExtent(new_box)), (Ids{0}));
+  SettleShapefile(path);
+  EXPECT_EQ(IdsOf(Open(path)->SearchExtent(new_box)), (Ids{0}));
 }
 
 TEST(Shapefile, SurvivesAnyOneDamagedByte) {

@@ -24,6 +24,11 @@ WebSite::WebSite() {
   EXPECT_EQ(library_.GetProcAddress<decltype(DllRegisterServer)>("DllRegisterServer")(), S_OK);
   WriteData();
   Page(DataFolder(), "").Run("BuildNetworkAndIndex");
+  // As a site's data lie, written long before they are served, each file as much before the others.
+  for (const auto& file : std::filesystem::directory_iterator(folder_.path())) {
+    Settle(file.path());
+  }
+  Settle(folder_.path());
 }
 
 void WebSite::WriteData() const {

@@ -1,5 +1,7 @@
 #include "data/shapefile/shapefile_layer.h"
 
+#include <algorithm>
+
 #include "geometry/bounding_box.h"
 #include "geometry/shape_record.h"
 #include "geometry/shape_type_code.h"
@@ -15,13 +17,21 @@ int CountRecords(const CBufferedFile& shx) {
   return Saturate((shx.GetLength() - ShapefileHeader::kSize) / kShxEntrySize);
 }
 
+/// Keeps the header's bytes, and gives them.
+std::span<const BYTE> Keep(std::span<const BYTE> header, ShapefileVersion& version) {
+  std::ranges::copy(header.first(version.header.size()), version.header.begin());
+  return header;
+}
+
 }  // namespace
 
 CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
     : shp_(CFile::Open(path)),
-      header_(ShapefileHeader::Read(shp_->Take(ShapefileHeader::kSize))),
+      header_(ShapefileHeader::Read(Keep(shp_->Take(ShapefileHeader::kSize), version_))),
       shx_(CFile::Open(CompanionPath(path, ".shx"))),
       record_count_(CountRecords(*shx_)) {
+  version_.shp = shp_->file().GetVersion();
+  version_.shx = shx_->file().GetVersion();
   OpenCompanions(path, use_index);
 }
 
@@ -67,6 +77,27 @@ std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
 
 std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
   return index_ ? index_->Search(box) : std::nullopt;
+}
+
+/// Only for a version that is settled and that the source still reads. Files written since they
+/// were opened are read afresh, record by record.
+std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
+  return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
+    if (IsClosed()) return nullptr;
+    if (!IsAsOpened()) {
+      shp_->Refresh();
+      shx_->Refresh();
+      return nullptr;
+    }
+    if (!version_.IsSettled()) return nullptr;
+    return CShapefileDirectories::Shared().Get(version_, record_count_, [&](int index) {
+      return TryOr(std::nullopt, [&] { return GetRecordExtent(index); });
+    });
+  });
+}
+
+bool CShapefileLayer::IsAsOpened() const {
+  return shp_->file().GetVersion() == version_.shp && shx_->file().GetVersion() == version_.shx;
 }
 
 CBufferedFile& CShapefileLayer::SeekRecord(int index) {

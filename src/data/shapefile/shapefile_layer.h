@@ -6,6 +6,7 @@
 #include "data/dbase/dbf_table.h"
 #include "data/index/stx_index_reader.h"
 #include "data/record_table.h"
+#include "data/shapefile/shapefile_directories.h"
 #include "data/shapefile/shapefile_header.h"
 
 namespace orvane {
@@ -31,13 +32,18 @@ class CShapefileLayer final : public CRecordTable {
 
  private:
   std::optional<CBitArray> SearchIndex(const DRect& box) override;
+  std::shared_ptr<const CRecordDirectory> GetRecordDirectory() override;
 
   void OpenCompanions(std::string_view path, bool use_index);
 
   /// The geometry file, at the start of the record.
   CBufferedFile& SeekRecord(int index);
 
+  /// Whether the files are still those that were opened, as they were.
+  bool IsAsOpened() const;
+
   std::optional<CBufferedFile> shp_;
+  ShapefileVersion version_;
   ShapefileHeader header_;
   std::optional<CBufferedFile> shx_;
   int record_count_;

@@ -24,5 +24,23 @@ TEST(NativePath, FindsNamesInAnyCaseWithEitherSlash) {
   EXPECT_EQ(NativePath(folder / "Maps/twin\0.png"s), "");
 }
 
+// The names of a settled folder are kept from one look-up to the next, as long as none is added,
+// removed or renamed.
+TEST(NativePath, SeesWhatIsAddedToAFolderOnceRead) {
+  const test::TempFolder folder;
+  test::WriteFile(folder / "a.shp", "x");
+  test::Settle(folder.path());
+  EXPECT_EQ(NativePath(folder / "A.SHP"), folder / "a.shp");
+  EXPECT_EQ(NativePath(folder / "A.DBF"), folder / "A.DBF");
+
+  test::WriteFile(folder / "a.dbf", "x");
+  test::Settle(folder.path());
+  EXPECT_EQ(NativePath(folder / "A.DBF"), folder / "a.dbf");
+  std::filesystem::rename(folder / "a.dbf", folder / "b.dbf");
+  test::Settle(folder.path());
+  EXPECT_EQ(NativePath(folder / "A.DBF"), folder / "A.DBF");
+  EXPECT_EQ(NativePath(folder / "B.DBF"), folder / "b.dbf");
+}
+
 }  // namespace
 }  // namespace orvane

@@ -133,9 +133,8 @@ TEST_F(CodeSweep, EsriProjectionsAgreeWithProjWithinAMetre) {
       EXPECT_LT(*metres, 1) << row.code;
     }
   }
-  // All Hotine's: PROJ refuses a line that starts on the equator, and the rest have no template.
-  EXPECT_THAT(untransformable,
-              testing::ElementsAre(53025, 54025, 102120, 102121, 102122, 102123, 102631));
+  // Hotine's two-point oblique Mercators: PROJ refuses a line that starts on the equator.
+  EXPECT_THAT(untransformable, testing::ElementsAre(53025, 54025));
 }
 
 // From EPSG's worked examples, for the systems that the sweeps cannot check.

@@ -7,11 +7,12 @@
 #include <proj.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <future>
 #include <map>
-#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "coordsys/coord_transform.h"
@@ -37,6 +38,7 @@ struct Code {
   bool geographic;
   LONG method = 0;  ///< EPSG's, for a projected row.
   LONG base = 0;    ///< The geographic system of a projected row.
+  std::array<std::optional<std::string>, 2> texts = {};  ///< GDAL's, in OGC's and ESRI's dialect.
 };
 
 std::vector<Code> AllCodes() {
@@ -49,25 +51,33 @@ std::vector<Code> AllCodes() {
     const bool krovak = row.text.find("\"Krovak\"") != std::string_view::npos;
     codes.push_back({row.code, true, row.text.starts_with("GEOGCS"), krovak ? kKrovak : 0});
   }
-  // So that each worker meets few bases.
-  std::ranges::stable_sort(
-      codes, {}, [](const Code& code) { return code.geographic ? code.code : code.base; });
+  // Neighbours share their base, so that a worker meets few bases.
+  const auto base = [](const Code& code) -> std::string {
+    if (!code.by_esri) return std::to_string(code.geographic ? code.code : code.base);
+    const std::string_view text = FindWkt(code.code)->text;
+    return std::string(text.substr(text.find("GEOGCS")));
+  };
+  std::ranges::stable_sort(codes, {}, base);
   return codes;
 }
 
-enum class Dialect { kOgc, kEsri };
-
-/// The text that GDAL writes for the code, as into a ".prj" file.
-std::optional<std::string> GdalText(const Code& code, Dialect dialect) {
+/// The texts that GDAL writes for the code, as into a ".prj" file: OGC's, then ESRI's. None for a
+/// dialect in which it cannot write that system.
+std::array<std::optional<std::string>, 2> GdalTexts(const Code& code) {
   OGRSpatialReference srs;
-  const std::string name = (code.by_esri ? "ESRI:" : "EPSG:") + std::to_string(code.code);
-  if (srs.SetFromUserInput(name.c_str()) != OGRERR_NONE) return std::nullopt;
+  const OGRErr read = code.by_esri
+                          ? srs.SetFromUserInput(("ESRI:" + std::to_string(code.code)).c_str())
+                          : srs.importFromEPSG(code.code);
+  if (read != OGRERR_NONE) return {};
+  const auto write = [&](const char* const* options) -> std::optional<std::string> {
+    char* text = nullptr;
+    const OGRErr error = srs.exportToWkt(&text, options);
+    const CHandle<char, CPLFree> owned(text);
+    if (error != OGRERR_NONE || !text) return std::nullopt;
+    return std::string(text);
+  };
   const char* const esri[] = {"FORMAT=WKT1_ESRI", nullptr};
-  char* text = nullptr;
-  const OGRErr error = srs.exportToWkt(&text, dialect == Dialect::kEsri ? esri : nullptr);
-  const CHandle<char, CPLFree> owned(text);
-  if (error != OGRERR_NONE || !text) return std::nullopt;
-  return std::string(text);
+  return {write(nullptr), write(esri)};
 }
 
 /// Where PROJ, without grids or the network, takes a point of WGS 84 in the code's system.
@@ -114,6 +124,20 @@ class ProjReference {
     return Sample{*degrees, on_base, 111e3, on_base};
   }
 
+  /// PROJ's projection of a point in degrees of the code's base.
+  std::optional<DPoint> Project(const Code& code, DPoint degrees) const {
+    if (code.geographic) return degrees;
+    const Pj crs = Crs(code.by_esri, code.code);
+    const Pj base(proj_crs_get_geodetic_crs(context(), crs.get()));
+    const Pj projection = Normalized(
+        proj_create_crs_to_crs_from_pj(context(), base.get(), crs.get(), nullptr, nullptr));
+    if (!projection) return std::nullopt;
+    const double base_unit = proj_todeg(UnitOfFirstAxis(base.get()));
+    const PJ_COORD point = proj_trans(
+        projection.get(), PJ_FWD, proj_coord(degrees.x / base_unit, degrees.y / base_unit, 0, 0));
+    return DPoint{point.xy.x, point.xy.y};
+  }
+
  private:
   PJ_CONTEXT* context() const { return context_.get(); }
 
@@ -130,10 +154,11 @@ class ProjReference {
 
   /// From WGS 84 to the base, as PROJ would choose it; null when it has none.
   const PJ* DatumStep(PJ* base) {
-    const char* authority = proj_get_id_auth_name(base, 0);
-    const char* code = proj_get_id_code(base, 0);
-    const std::string key = std::string(authority ? authority : "") + ':' + (code ? code : "");
-    auto [step, added] = datum_steps_.try_emplace(key);
+    const char* const code = proj_get_id_code(base, 0);
+    const char* const text = code ? code : proj_as_wkt(context(), base, PJ_WKT2_2019, nullptr);
+    auto [step, added] = datum_steps_.try_emplace(
+        std::string(proj_get_id_auth_name(base, 0) ? proj_get_id_auth_name(base, 0) : "") + ':' +
+        (text ? text : ""));
     if (added) {
       step->second = Normalized(
           proj_create_crs_to_crs_from_pj(context(), wgs84_.get(), base, nullptr, nullptr));
@@ -144,8 +169,21 @@ class ProjReference {
   /// In the system's area but off its centre, where errors of scale and rotation would vanish.
   std::optional<DPoint> SamplePoint(PJ* crs) const {
     double west, south, east, north;
-    if (!proj_get_area_of_use(context(), crs, &west, &south, &east, &north, nullptr)) {
-      return std::nullopt;
+    const bool known =
+        proj_get_area_of_use(context(), crs, &west, &south, &east, &north, nullptr) &&
+        west != -1000;
+    if (!known) {
+      // Some withdrawn systems have lost their area, and some their base's too.
+      const Pj base(proj_crs_get_geodetic_crs(context(), crs));
+      if (base && !proj_is_equivalent_to(base.get(), crs, PJ_COMP_STRICT)) {
+        if (const std::optional<DPoint> point = SamplePoint(base.get())) return point;
+        const Pj projection(
+            proj_create_crs_to_crs_from_pj(context(), base.get(), crs, nullptr, nullptr));
+        if (!projection) return std::nullopt;
+        const PJ_COORD point = proj_trans(projection.get(), PJ_INV, proj_coord(6e5, 1.6e6, 0, 0));
+        return DPoint{point.lp.lam, point.lp.phi};
+      }
+      return DPoint{30, 15};
     }
     if (east < west) east += 360;
     return DPoint{std::remainder(west * 0.4 + east * 0.6, 360), south * 0.3 + north * 0.7};
@@ -187,7 +225,7 @@ double Metres(const ProjReference::Sample& sample, DPoint point) {
 }
 
 /// What became of one text.
-enum class Outcome { kAgrees, kRefused, kLimit, kWrong };
+enum class Outcome { kAgrees, kRefused, kLimit, kWrong, kUnchecked };
 
 struct Result {
   LONG code;
@@ -208,27 +246,35 @@ class CTextSweep {
  public:
   explicit CTextSweep(const std::string& database_folder) : proj_(database_folder) {}
 
-  std::vector<Result> Run(std::span<const Code> codes, const TempFolder& folder, int worker) {
+  /// Takes the codes a few neighbours at a time, as other workers do.
+  std::vector<Result> Run(std::span<const Code> codes, std::atomic<size_t>& next,
+                          const std::atomic<size_t>& written, const std::string& path) {
+    constexpr size_t kNeighbours = 8;
     std::vector<Result> results;
-    const std::string path = folder / ("system" + std::to_string(worker) + ".prj");
-    for (const Code& code : codes) Check(code, path, results);
+    for (size_t first; (first = next.fetch_add(kNeighbours)) < codes.size();) {
+      for (size_t i = first; i < std::min(first + kNeighbours, codes.size()); ++i) {
+        for (size_t done; (done = written.load(std::memory_order_acquire)) <= i;) {
+          written.wait(done);
+        }
+        Check(codes[i], path, results);
+      }
+    }
     return results;
   }
 
  private:
   void Check(const Code& code, const std::string& path, std::vector<Result>& results) {
     const std::optional<ProjReference::Sample> sample = proj_.Take(code);
-    if (!sample) {
-      results.push_back({code.code, "PROJ", Outcome::kRefused});
-      return;
-    }
     // How the system from its code does, and why, when it disagrees.
     const auto from_code = MakeRef<CCoordSystemData>();
     std::optional<DPoint> by_code;
-    if (from_code->SetFromCode(code.code)) by_code = Through(*wgs84_, *from_code, sample->degrees);
-    for (const Dialect dialect : {Dialect::kOgc, Dialect::kEsri}) {
-      const std::string name = dialect == Dialect::kOgc ? "OGC" : "ESRI";
-      const std::optional<std::string> text = GdalText(code, dialect);
+    if (sample && from_code->SetFromCode(code.code)) {
+      by_code = Through(*wgs84_, *from_code, sample->degrees);
+    }
+    const auto& texts = code.texts;
+    for (const bool esri : {false, true}) {
+      const std::string name = esri ? "ESRI" : "OGC";
+      const std::optional<std::string>& text = texts[esri];
       if (!text) {
         results.push_back({code.code, name + " unwritten", Outcome::kRefused});
         continue;
@@ -238,6 +284,13 @@ class CTextSweep {
       const auto by_file = MakeRef<CCoordSystemData>();
       const bool read = by_text->SetFromWkt(*text);
       const bool loaded = by_file->LoadFromFile(path);
+      if (!sample) {
+        // PROJ knows no such method, or no place where the system holds.
+        const bool accepted = read && by_text->GetTransformer();
+        EXPECT_EQ(accepted, loaded && by_file->GetTransformer()) << code.code << ' ' << name;
+        results.push_back({code.code, name, accepted ? Outcome::kUnchecked : Outcome::kRefused});
+        continue;
+      }
       const std::optional<DPoint> there =
           read ? Through(*wgs84_, *by_text, sample->degrees) : std::nullopt;
       const std::optional<DPoint> from_file =
@@ -258,12 +311,16 @@ class CTextSweep {
       return result;
     }
     result.outcome = Outcome::kWrong;
-    // A text that does what its code does shares the code's limits. One that is off by what the
-    // datum is off has no other fault.
-    const double datum = DatumMetres(code, sample);
+    // A text that does what its code does shares the code's limits. One that PROJ's projection
+    // of our datum's point agrees with has no fault but the datum.
+    const std::optional<DPoint> base = OnBase(code, sample);
+    const double datum =
+        base ? Metres({sample.degrees, sample.base, 111e3, sample.base}, *base) : HUGE_VAL;
+    const std::optional<DPoint> projected = base ? proj_.Project(code, *base) : std::nullopt;
     const bool as_code =
         by_code && Metres({sample.degrees, *by_code, sample.metres_per_unit, {}}, *there) < 1;
-    const bool as_datum = datum >= 0.5 && result.metres <= datum * 1.1 + 1;
+    const bool as_datum =
+        projected && Metres({sample.degrees, *projected, sample.metres_per_unit, {}}, *there) < 1;
     if (code.method == kObliqueStereographic) {
       result.limit = "oblique stereographic";
     } else if (code.method == kKrovak && as_code) {
@@ -272,11 +329,17 @@ class CTextSweep {
       result.limit = "datum";
     }
     if (!result.limit.empty()) result.outcome = Outcome::kLimit;
+    if (result.outcome == Outcome::kWrong) {
+      result.text += by_code
+                         ? " (the code is " + std::to_string(Metres(sample, *by_code)) + " m off"
+                         : " (the code is refused";
+      result.text += ", its datum " + std::to_string(datum) + " m)";
+    }
     return result;
   }
 
-  /// By how much the geographic system under a code, from its code, disagrees with PROJ's.
-  double DatumMetres(const Code& code, const ProjReference::Sample& sample) {
+  /// Where the geographic system under a code, from its code or its text in our tables, has it.
+  std::optional<DPoint> OnBase(const Code& code, const ProjReference::Sample& sample) {
     auto base = MakeRef<CCoordSystemData>();
     if (code.by_esri) {
       const std::string_view text = FindWkt(code.code)->text;
@@ -284,52 +347,66 @@ class CTextSweep {
     } else {
       base->SetFromCode(code.geographic ? code.code : code.base);
     }
-    const std::optional<DPoint> there = Through(*wgs84_, *base, sample.degrees);
-    return there ? Metres({sample.degrees, sample.base, 111e3, sample.base}, *there) : HUGE_VAL;
+    return Through(*wgs84_, *base, sample.degrees);
   }
 
   ProjReference proj_;
   ComPtr<CCoordSystemData> wgs84_ = System(kWgs84);
 };
 
-/// PROJ's database alone, so that PROJ finds none of the grids that lie beside it.
-std::string DatabaseFolder(const TempFolder& folder) {
+/// PROJ's database alone, so that PROJ finds none of the grids that lie beside it. PROJ shares
+/// one connection to a database among its contexts, so each worker has a path of its own.
+std::string DatabaseFolder(const TempFolder& folder, int worker) {
   const char* const text = proj_context_get_database_path(nullptr);
-  const std::string database = text ? text : "/usr/share/proj/proj.db";
-  const std::string linked = folder / "database";
+  const std::string linked = folder / ("database" + std::to_string(worker));
   std::filesystem::create_directory(linked);
-  std::filesystem::create_symlink(database, linked + "/proj.db");
+  std::filesystem::create_symlink(text ? text : "/usr/share/proj/proj.db", linked + "/proj.db");
   return linked;
 }
 
 TEST(TextSweep, EveryCodeAsGdalWritesItIsExactRefusedOrADocumentedLimit) {
   const TempFolder folder;
-  const std::string database = DatabaseFolder(folder);
   // GDAL would write the system that replaced a deprecated code.
   CPLSetConfigOption("OSR_USE_NON_DEPRECATED", "NO");
-  const std::vector<Code> codes = AllCodes();
+  std::vector<Code> codes = AllCodes();
+  // GDAL's threads would wait on one another for its database, so one writes all texts while the
+  // workers read them.
+  std::atomic<size_t> written = 0;
+  const std::jthread writer([&] {
+    for (Code& code : codes) {
+      code.texts = GdalTexts(code);
+      written.fetch_add(1, std::memory_order_release);
+      written.notify_all();
+    }
+  });
   const int workers = std::clamp<int>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::future<std::vector<Result>>> futures;
-  const size_t share = (codes.size() + workers - 1) / workers;
+  std::atomic<size_t> next = 0;
   for (int worker = 0; worker < workers; ++worker) {
-    const size_t first = std::min(codes.size(), worker * share);
-    const std::span<const Code> part(codes.data() + first, std::min(share, codes.size() - first));
-    futures.push_back(std::async(std::launch::async, [&, part, worker] {
-      CTextSweep sweep(database);
-      return sweep.Run(part, folder, worker);
+    futures.push_back(std::async(std::launch::async, [&, worker] {
+      CTextSweep sweep(DatabaseFolder(folder, worker));
+      return sweep.Run(codes, next, written, folder / ("system" + std::to_string(worker) + ".prj"));
     }));
   }
   std::map<Outcome, int> counts;
-  std::map<std::string, std::pair<int, double>> limits;
+  struct Measured {
+    int count = 0;
+    double largest = 0;
+    LONG at = 0;
+  };
+  std::map<std::string, Measured> limits;
+  std::vector<LONG> unchecked;
   std::map<std::string, int> refused;
   for (auto& future : futures) {
     for (const Result& result : future.get()) {
+      if (result.outcome == Outcome::kUnchecked) unchecked.push_back(result.code);
       ++counts[result.outcome];
       if (result.outcome == Outcome::kRefused) ++refused[result.text];
       if (result.outcome == Outcome::kLimit) {
-        auto& [count, largest] = limits[result.limit];
-        ++count;
-        largest = std::max(largest, result.metres);
+        Measured& measured = limits[result.limit];
+        ++measured.count;
+        if (result.metres > measured.largest)
+          measured = {measured.count, result.metres, result.code};
         EXPECT_LE(result.metres, kDocumentedLimits.at(result.limit))
             << result.code << ' ' << result.text;
       }
@@ -337,13 +414,115 @@ TEST(TextSweep, EveryCodeAsGdalWritesItIsExactRefusedOrADocumentedLimit) {
           << result.code << ' ' << result.text << ' ' << result.metres << " m";
     }
   }
-  std::printf("%zu codes: %d texts agree within 1 m, %d refused, %d documented limits, %d wrong\n",
-              codes.size(), counts[Outcome::kAgrees], counts[Outcome::kRefused],
-              counts[Outcome::kLimit], counts[Outcome::kWrong]);
-  for (const auto& [what, count] : refused) std::printf("  refused: %s %d\n", what.c_str(), count);
+  CPLSetConfigOption("OSR_USE_NON_DEPRECATED", nullptr);
+  std::ranges::sort(unchecked);
+  std::printf("%zu codes; texts accepted that PROJ cannot transform, %zu:", codes.size(),
+              unchecked.size());
+  for (const LONG code : unchecked) std::printf(" %d", code);
+  std::printf("\n%d texts agree within 1 m, %d are refused, %d are documented limits, %d wrong\n",
+              counts[Outcome::kAgrees], counts[Outcome::kRefused], counts[Outcome::kLimit],
+              counts[Outcome::kWrong]);
+  for (const auto& [what, count] : refused) std::printf("  refused: %d %s\n", count, what.c_str());
   for (const auto& [limit, measured] : limits) {
-    std::printf("  limit: %s, %d texts, up to %.1f m\n", limit.c_str(), measured.first,
-                measured.second);
+    std::printf("  limit: %s, %d texts, up to %.1f m (%d)\n", limit.c_str(), measured.count,
+                measured.largest, measured.at);
+  }
+}
+
+/// Where PROJ, without grids, takes a point of WGS 84 from one system into another.
+class ProjBetween {
+ public:
+  explicit ProjBetween(const TempFolder& folder) : folder_(DatabaseFolder(folder, -1)) {
+    const char* const path = folder_.c_str();
+    proj_log_func(context_.get(), nullptr, [](void*, int, const char*) {});
+    proj_context_set_search_paths(context_.get(), 1, &path);
+    proj_context_set_enable_network(context_.get(), false);
+  }
+
+  DPoint operator()(LONG from, LONG to, DPoint degrees) const {
+    const PJ_XY xy = proj_trans(Between(from, to).get(), PJ_FWD, At(from, degrees)).xy;
+    return {xy.x, xy.y};
+  }
+
+  /// The point in the coordinates of `from`.
+  PJ_COORD At(LONG from, DPoint degrees) const {
+    const PJ_COORD point = proj_coord(degrees.x, degrees.y, 0, 0);
+    return from == kWgs84 ? point : proj_trans(Between(kWgs84, from).get(), PJ_FWD, point);
+  }
+
+ private:
+  Pj Between(LONG from, LONG to) const {
+    const std::string source = "EPSG:" + std::to_string(from);
+    const std::string target = "EPSG:" + std::to_string(to);
+    const Pj operation(
+        proj_create_crs_to_crs(context_.get(), source.c_str(), target.c_str(), nullptr));
+    return Pj(proj_normalize_for_visualization(context_.get(), operation.get()));
+  }
+
+  std::string folder_;
+  CHandle<PJ_CONTEXT, proj_context_destroy> context_{proj_context_create()};
+};
+
+std::string WithoutAuthorities(std::string text) {
+  for (size_t at; (at = text.find(",AUTHORITY[")) != std::string::npos;) {
+    text.erase(at, text.find(']', at) + 1 - at);
+  }
+  return text;
+}
+
+TEST(GisTexts, CommonSystemsAgreeWithProjWithinAMetre) {
+  const TempFolder folder;
+  const ProjBetween proj(folder);
+  const auto gdal = [](LONG code) { return GdalTexts({code, false, false}); };
+  const std::string web_mercator_on_sphere =
+      R"(PROJCS["Web Mercator",GEOGCS["Sphere",DATUM["Sphere",SPHEROID["Sphere",6378137,0]],)"
+      R"(PRIMEM["Greenwich",0],UNIT["Degree",0.0174532925199433]],PROJECTION["Mercator"],)"
+      R"(UNIT["Meter",1]])";
+  const std::string web_mercator = R"(PROJCS["Web Mercator",GEOGCS["WGS 84",DATUM["D_WGS_1984",)"
+                                   R"(SPHEROID["WGS_1984",6378137,298.257223563]],)"
+                                   R"(PRIMEM["Greenwich",0],UNIT["Degree",0.0174532925199433]],)"
+                                   R"(PROJECTION["Mercator_Auxiliary_Sphere"],UNIT["Meter",1]])";
+  const DPoint paris{2.35, 48.85}, london{-0.12, 51.5}, frankfurt{10, 50};
+  const struct {
+    LONG code;
+    std::string text;
+    LONG from;
+    DPoint degrees;
+  } cases[] = {
+      {27572, *gdal(27572)[1], kWgs84, paris},
+      {27572, *gdal(27572)[1], 4275, paris},
+      {3078, *gdal(3078)[0], kWgs84, {-85, 45}},
+      {3079, *gdal(3079)[0], kWgs84, {-85, 45}},
+      {26931, WithoutAuthorities(*gdal(26931)[0]), kWgs84, {-133, 57}},
+      {26931, *gdal(26931)[1], kWgs84, {-133, 57}},
+      {2056, *gdal(2056)[0], kWgs84, {7.4, 46.9}},
+      {3857, *gdal(3857)[0], kWgs84, frankfurt},
+      {3857, *gdal(3857)[1], kWgs84, frankfurt},
+      {3857, web_mercator, kWgs84, frankfurt},
+      {3857, web_mercator_on_sphere, kWgs84, frankfurt},
+  };
+  for (const auto& [code, text, from, degrees] : cases) {
+    const auto target = System(text);
+    const PJ_COORD start = proj.At(from, degrees);
+    const DPoint there =
+        TransformPointBetween(System(from).get(), target.get(), {start.xy.x, start.xy.y});
+    EXPECT_THAT(there, IsNear(proj(from, code, degrees), 1))
+        << code << " from " << from << ' ' << text;
+  }
+  // Web Mercator takes a layer of any datum where WGS 84 has it. Ours of 27700 is not shifted.
+  for (const std::string& text :
+       {*gdal(3857)[0], *gdal(3857)[1], web_mercator, web_mercator_on_sphere}) {
+    for (const auto& [from, degrees] :
+         {std::pair{27572, paris}, {27700, london}, {2056, {7.4, 46.9}}}) {
+      const PJ_COORD start = proj.At(from, degrees);
+      const auto source = System(from);
+      const DPoint ours =
+          TransformPointBetween(source.get(), System(kWgs84).get(), {start.xy.x, start.xy.y});
+      const DPoint there =
+          TransformPointBetween(source.get(), System(text).get(), {start.xy.x, start.xy.y});
+      EXPECT_THAT(there, IsNear(proj(kWgs84, 3857, ours), 1)) << from << ' ' << text;
+      if (from != 27700) EXPECT_THAT(there, IsNear(proj(from, 3857, degrees), 1)) << from;
+    }
   }
 }
 

@@ -236,9 +236,10 @@ struct Result {
 };
 
 /// The documented limits, with the largest disagreement that the documentation gives for each.
+/// That of the oblique stereographic systems is measured over their areas below.
 const std::map<std::string, double> kDocumentedLimits = {
     {"datum", 1540},
-    {"oblique stereographic", 360},
+    {"oblique stereographic", 260},
     {"Krovak's axes", HUGE_VAL},
 };
 
@@ -321,12 +322,14 @@ class CTextSweep {
         by_code && Metres({sample.degrees, *by_code, sample.metres_per_unit, {}}, *there) < 1;
     const bool as_datum =
         projected && Metres({sample.degrees, *projected, sample.metres_per_unit, {}}, *there) < 1;
-    if (code.method == kObliqueStereographic) {
+    if (code.method == kObliqueStereographic && projected) {
+      // Measured apart from the datum, which the datum's limit covers.
       result.limit = "oblique stereographic";
-    } else if (code.method == kKrovak && as_code) {
-      result.limit = "Krovak's axes";
+      result.metres = Metres({sample.degrees, *projected, sample.metres_per_unit, {}}, *there);
     } else if (as_datum) {
       result.limit = "datum";
+    } else if (code.method == kKrovak && as_code) {
+      result.limit = "Krovak's axes";
     }
     if (!result.limit.empty()) result.outcome = Outcome::kLimit;
     if (result.outcome == Outcome::kWrong) {
@@ -424,8 +427,12 @@ TEST(TextSweep, EveryCodeAsGdalWritesItIsExactRefusedOrADocumentedLimit) {
               counts[Outcome::kWrong]);
   for (const auto& [what, count] : refused) std::printf("  refused: %d %s\n", count, what.c_str());
   for (const auto& [limit, measured] : limits) {
-    std::printf("  limit: %s, %d texts, up to %.1f m (%d)\n", limit.c_str(), measured.count,
-                measured.largest, measured.at);
+    if (std::isinf(kDocumentedLimits.at(limit))) {
+      std::printf("  limit: %s, %d texts\n", limit.c_str(), measured.count);
+    } else {
+      std::printf("  limit: %s, %d texts, up to %.1f m (%d)\n", limit.c_str(), measured.count,
+                  measured.largest, measured.at);
+    }
   }
 }
 
@@ -440,8 +447,25 @@ class ProjBetween {
   }
 
   DPoint operator()(LONG from, LONG to, DPoint degrees) const {
-    const PJ_XY xy = proj_trans(Between(from, to).get(), PJ_FWD, At(from, degrees)).xy;
+    const PJ_COORD start = At(from, degrees);
+    return Project(from, to, {start.xy.x, start.xy.y});
+  }
+
+  /// From coordinates of `from`.
+  DPoint Project(LONG from, LONG to, DPoint point) const {
+    const PJ_XY xy =
+        proj_trans(Between(from, to).get(), PJ_FWD, proj_coord(point.x, point.y, 0, 0)).xy;
     return {xy.x, xy.y};
+  }
+
+  /// West, south, east and north, in degrees.
+  std::array<double, 4> Area(LONG code) const {
+    const Pj crs(proj_create_from_database(context_.get(), "EPSG", std::to_string(code).c_str(),
+                                           PJ_CATEGORY_CRS, false, nullptr));
+    std::array<double, 4> area{};
+    proj_get_area_of_use(context_.get(), crs.get(), &area[0], &area[1], &area[2], &area[3],
+                         nullptr);
+    return area;
   }
 
   /// The point in the coordinates of `from`.
@@ -521,9 +545,46 @@ TEST(GisTexts, CommonSystemsAgreeWithProjWithinAMetre) {
       const DPoint there =
           TransformPointBetween(source.get(), System(text).get(), {start.xy.x, start.xy.y});
       EXPECT_THAT(there, IsNear(proj(kWgs84, 3857, ours), 1)) << from << ' ' << text;
-      if (from != 27700) EXPECT_THAT(there, IsNear(proj(from, 3857, degrees), 1)) << from;
+      if (from != 27700) {
+        EXPECT_THAT(there, IsNear(proj(from, 3857, degrees), 1)) << from;
+      }
     }
   }
+}
+
+// PROJ's oblique stereographic is another projection than the one that we are asked to write.
+TEST(GisTexts, ObliqueStereographicIsOffByNoMoreThanDocumented) {
+  const TempFolder folder;
+  const ProjBetween proj(folder);
+  CPLSetConfigOption("OSR_USE_NON_DEPRECATED", "NO");
+  double largest = 0;
+  LONG worst = 0;
+  for (const ProjCSRow& row : kProjCSRows) {
+    if (row.method != kObliqueStereographic) continue;
+    const auto base = System(row.base);
+    std::vector<ComPtr<CCoordSystemData>> systems = {System(row.code)};
+    for (const std::optional<std::string>& text : GdalTexts({row.code, false, false})) {
+      if (auto system = MakeRef<CCoordSystemData>(); text && system->SetFromWkt(*text)) {
+        systems.push_back(system);
+      }
+    }
+    // Over the whole area, since the error grows away from the origin.
+    const auto [west, south, east, north] = proj.Area(row.code);
+    for (const double x : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+      for (const double y : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+        const DPoint degrees{west + (east - west) * x, south + (north - south) * y};
+        const DPoint expected = proj.Project(row.base, row.code, degrees);
+        for (const auto& system : systems) {
+          const DPoint there = TransformPointBetween(base.get(), system.get(), degrees);
+          const double metres = std::hypot(there.x - expected.x, there.y - expected.y);
+          if (metres > largest) largest = metres, worst = row.code;
+        }
+      }
+    }
+  }
+  CPLSetConfigOption("OSR_USE_NON_DEPRECATED", nullptr);
+  std::printf("oblique stereographic: up to %.1f m (%d), apart from the datum\n", largest, worst);
+  EXPECT_LE(largest, kDocumentedLimits.at("oblique stereographic"));
 }
 
 }  // namespace

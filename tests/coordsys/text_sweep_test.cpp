@@ -19,7 +19,9 @@
 #include "coordsys/epsg_rows.h"
 #include "coordsys/epsg_tables.h"
 #include "coordsys/proj4_transformer.h"
+#include "geometry/geodesic.h"
 #include "platform/system/c_handle.h"
+#include "server/exceptions.h"
 #include "tests/coordsys/systems.h"
 #include "tests/support/files.h"
 
@@ -94,8 +96,9 @@ class ProjReference {
   struct Sample {
     DPoint degrees;  ///< Of WGS 84.
     DPoint expected;
-    double metres_per_unit;  ///< In each coordinate, at the point.
-    DPoint base;             ///< In degrees of the geographic system under the code.
+    DPoint base;  ///< In degrees of the geographic system under the code.
+    bool geographic;
+    double metres_per_unit = 1;  ///< Of a projected system.
   };
 
   std::optional<Sample> Take(const Code& code) {
@@ -118,10 +121,11 @@ class ProjReference {
       point = proj_trans(projection.get(), PJ_FWD, point);
     }
     if (!std::isfinite(point.xy.x) || !std::isfinite(point.xy.y)) return std::nullopt;
-    const double unit = UnitOfFirstAxis(crs.get());
-    if (!code.geographic) return Sample{*degrees, {point.xy.x, point.xy.y}, unit, on_base};
+    if (!code.geographic) {
+      return Sample{*degrees, {point.xy.x, point.xy.y}, on_base, false, UnitOfFirstAxis(crs.get())};
+    }
     // Ours are degrees whatever the system's unit, counted from its prime meridian as PROJ's are.
-    return Sample{*degrees, on_base, 111e3, on_base};
+    return Sample{*degrees, on_base, on_base, true};
   }
 
   /// PROJ's projection of a point in degrees of the code's base.
@@ -213,15 +217,19 @@ std::optional<DPoint> Through(CCoordSystemData& source, CCoordSystemData& target
   return transform->Transform(point);
 }
 
-double Metres(const ProjReference::Sample& sample, DPoint point) {
-  const double x_scale =
-      sample.metres_per_unit == 111e3 ? std::cos(sample.degrees.y * M_PI / 180) : 1;
-  const double dx = sample.metres_per_unit == 111e3
-                        ? std::remainder(point.x - sample.expected.x, 360)
-                        : point.x - sample.expected.x;
+/// Between two points of the sample's system, or of its base where `geographic`.
+double Metres(const ProjReference::Sample& sample, DPoint expected, DPoint point, bool geographic) {
   const double metres =
-      std::hypot(dx * x_scale, point.y - sample.expected.y) * sample.metres_per_unit;
+      geographic ? std::hypot(std::remainder(point.x - expected.x, 360) *
+                                  std::cos(sample.degrees.y * kRadiansPerDegree),
+                              point.y - expected.y) *
+                       111e3
+                 : std::hypot(point.x - expected.x, point.y - expected.y) * sample.metres_per_unit;
   return std::isnan(metres) ? HUGE_VAL : metres;
+}
+
+double Metres(const ProjReference::Sample& sample, DPoint expected, DPoint point) {
+  return Metres(sample, expected, point, sample.geographic);
 }
 
 /// What became of one text.
@@ -306,7 +314,7 @@ class CTextSweep {
                   const std::string& name) {
     Result result{code.code, name, Outcome::kRefused};
     if (!there) return result;
-    result.metres = Metres(sample, *there);
+    result.metres = Metres(sample, sample.expected, *there);
     if (result.metres < 1) {
       result.outcome = Outcome::kAgrees;
       return result;
@@ -315,17 +323,14 @@ class CTextSweep {
     // A text that does what its code does shares the code's limits. One that PROJ's projection
     // of our datum's point agrees with has no fault but the datum.
     const std::optional<DPoint> base = OnBase(code, sample);
-    const double datum =
-        base ? Metres({sample.degrees, sample.base, 111e3, sample.base}, *base) : HUGE_VAL;
+    const double datum = base ? Metres(sample, sample.base, *base, true) : HUGE_VAL;
     const std::optional<DPoint> projected = base ? proj_.Project(code, *base) : std::nullopt;
-    const bool as_code =
-        by_code && Metres({sample.degrees, *by_code, sample.metres_per_unit, {}}, *there) < 1;
-    const bool as_datum =
-        projected && Metres({sample.degrees, *projected, sample.metres_per_unit, {}}, *there) < 1;
+    const bool as_code = by_code && Metres(sample, *by_code, *there) < 1;
+    const bool as_datum = projected && Metres(sample, *projected, *there) < 1;
     if (code.method == kObliqueStereographic && projected) {
       // Measured apart from the datum, which the datum's limit covers.
       result.limit = "oblique stereographic";
-      result.metres = Metres({sample.degrees, *projected, sample.metres_per_unit, {}}, *there);
+      result.metres = Metres(sample, *projected, *there);
     } else if (as_datum) {
       result.limit = "datum";
     } else if (code.method == kKrovak && as_code) {
@@ -334,7 +339,8 @@ class CTextSweep {
     if (!result.limit.empty()) result.outcome = Outcome::kLimit;
     if (result.outcome == Outcome::kWrong) {
       result.text += by_code
-                         ? " (the code is " + std::to_string(Metres(sample, *by_code)) + " m off"
+                         ? " (the code is " +
+                               std::to_string(Metres(sample, sample.expected, *by_code)) + " m off"
                          : " (the code is refused";
       result.text += ", its datum " + std::to_string(datum) + " m)";
     }
@@ -360,10 +366,10 @@ class CTextSweep {
 /// PROJ's database alone, so that PROJ finds none of the grids that lie beside it. PROJ shares
 /// one connection to a database among its contexts, so each worker has a path of its own.
 std::string DatabaseFolder(const TempFolder& folder, int worker) {
-  const char* const text = proj_context_get_database_path(nullptr);
+  const char* const database = proj_context_get_database_path(nullptr);
   const std::string linked = folder / ("database" + std::to_string(worker));
   std::filesystem::create_directory(linked);
-  std::filesystem::create_symlink(text ? text : "/usr/share/proj/proj.db", linked + "/proj.db");
+  std::filesystem::create_symlink(Require(database), linked + "/proj.db");
   return linked;
 }
 
@@ -418,13 +424,12 @@ TEST(TextSweep, EveryCodeAsGdalWritesItIsExactRefusedOrADocumentedLimit) {
     }
   }
   CPLSetConfigOption("OSR_USE_NON_DEPRECATED", nullptr);
-  std::ranges::sort(unchecked);
-  std::printf("%zu codes; texts accepted that PROJ cannot transform, %zu:", codes.size(),
-              unchecked.size());
-  for (const LONG code : unchecked) std::printf(" %d", code);
-  std::printf("\n%d texts agree within 1 m, %d are refused, %d are documented limits, %d wrong\n",
-              counts[Outcome::kAgrees], counts[Outcome::kRefused], counts[Outcome::kLimit],
-              counts[Outcome::kWrong]);
+  EXPECT_THAT(unchecked, testing::IsEmpty()) << "texts that PROJ cannot check";
+  std::printf(
+      "%zu codes, %zu texts: %d agree within 1 m, %d are refused, %d are documented limits, "
+      "%d are wrong, %zu cannot be checked\n",
+      codes.size(), codes.size() * 2, counts[Outcome::kAgrees], counts[Outcome::kRefused],
+      counts[Outcome::kLimit], counts[Outcome::kWrong], unchecked.size());
   for (const auto& [what, count] : refused) std::printf("  refused: %d %s\n", count, what.c_str());
   for (const auto& [limit, measured] : limits) {
     if (std::isinf(kDocumentedLimits.at(limit))) {

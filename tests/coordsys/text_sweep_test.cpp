@@ -378,24 +378,21 @@ TEST(TextSweep, EveryCodeAsGdalWritesItIsExactRefusedOrADocumentedLimit) {
   // GDAL would write the system that replaced a deprecated code.
   CPLSetConfigOption("OSR_USE_NON_DEPRECATED", "NO");
   std::vector<Code> codes = AllCodes();
-  // GDAL's threads would wait on one another for its database, so one writes all texts while the
-  // workers read them.
-  std::atomic<size_t> written = 0;
-  const std::jthread writer([&] {
-    for (Code& code : codes) {
-      code.texts = GdalTexts(code);
-      written.fetch_add(1, std::memory_order_release);
-      written.notify_all();
-    }
-  });
   const int workers = std::clamp<int>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::future<std::vector<Result>>> futures;
-  std::atomic<size_t> next = 0;
+  std::atomic<size_t> next = 0, written = 0;
   for (int worker = 0; worker < workers; ++worker) {
     futures.push_back(std::async(std::launch::async, [&, worker] {
       CTextSweep sweep(DatabaseFolder(folder, worker));
       return sweep.Run(codes, next, written, folder / ("system" + std::to_string(worker) + ".prj"));
     }));
+  }
+  // GDAL's threads would wait on one another for its database, and GDAL does not free what it
+  // keeps for a thread that ends. So this one writes all texts while the workers read them.
+  for (Code& code : codes) {
+    code.texts = GdalTexts(code);
+    written.fetch_add(1, std::memory_order_release);
+    written.notify_all();
   }
   std::map<Outcome, int> counts;
   struct Measured {

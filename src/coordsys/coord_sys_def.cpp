@@ -30,7 +30,7 @@ void CCoordSysDef::SetParameter(Slot slot, double value) {
 }
 
 double CCoordSysDef::GetAngularUnit() const {
-  return geographic_code != 0 ? angular_unit : kRadiansPerDegree;
+  return angular_unit > 0 ? angular_unit : kRadiansPerDegree;
 }
 
 double CCoordSysDef::GetSemiMinor() const {

@@ -56,6 +56,7 @@ enum class Projection {
   kObliqueStereographic = 58,
   kTransverseMercatorSouth = 59,
   kTunisiaMiningGrid = 60,
+  kPseudoMercator = 61,  ///< Web maps': the sphere's formulas on the ellipsoid's latitudes.
 };
 
 /// The parameters that a projection can have.
@@ -123,7 +124,7 @@ class CCoordSysDef {
   double GetParameter(Slot slot, double fallback = 0) const;
   void SetParameter(Slot slot, double value);
 
-  /// Radians per unit. A system without a geographic code counts in degrees.
+  /// Radians per unit: the unit that the row or the text gives, else the degree.
   double GetAngularUnit() const;
 
   double GetSemiMinor() const;
@@ -145,7 +146,7 @@ class CCoordSysDef {
   double linear_unit = 0;  ///< Metres per unit.
   Projection projection = Projection::kNone;
 
-  /// For `kHotine`: the false origin is the projection's natural origin, not its centre.
+  /// For the oblique Mercators: the false origin is the natural origin, not the centre.
   bool false_origin_is_natural = false;
 
  private:

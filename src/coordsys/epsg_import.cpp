@@ -1,5 +1,6 @@
 #include "coordsys/epsg_import.h"
 
+#include <cmath>
 #include <span>
 
 #include "coordsys/epsg_tables.h"
@@ -14,6 +15,7 @@ using enum Slot;
 constexpr LONG kGeocentricTranslations = 9603;
 constexpr LONG kPositionVector = 9606;
 constexpr LONG kCoordinateFrameRotation = 9607;
+constexpr LONG kHotineFromNaturalOrigin = 9812;
 
 /// An EPSG parameter, and where the record keeps it.
 struct Parameter {
@@ -151,7 +153,7 @@ bool EpsgSetProjCS(CCoordSysDef& record, const ProjCSRow& row) {
   record.linear_unit_code = row.unit;
   record.linear_unit = *metres;
   record.projection = method->projection;
-  record.false_origin_is_natural = IsHotineFromNaturalOrigin(row.code);
+  record.false_origin_is_natural = row.method == kHotineFromNaturalOrigin;
   for (const Parameter& parameter : method->parameters) {
     const double meridian = IsLongitudeParameter(parameter.slot) ? record.prime_meridian : 0;
     record.SetParameter(parameter.slot, EPSGGetParam(row, parameter) + meridian);
@@ -159,7 +161,28 @@ bool EpsgSetProjCS(CCoordSysDef& record, const ProjCSRow& row) {
   return true;
 }
 
+bool IsSameShift(const std::optional<DatumShift>& a, const std::optional<DatumShift>& b) {
+  return a.has_value() == b.has_value() && (!a || (a->count == b->count && a->values == b->values));
+}
+
 }  // namespace
+
+std::optional<DatumShift> FindDatumShift(LONG datum, const CCoordSysDef& record) {
+  if (datum == 0) return std::nullopt;
+  std::optional<std::optional<DatumShift>> found;
+  for (const GeogCSRow& row : AllGeogCS()) {
+    CCoordSysDef system;
+    if (row.datum != datum || !SetGeogCSFromRow(system, row)) continue;
+    // ESRI gives a datum one name whatever meridian its longitudes start from.
+    const bool matches = std::abs(system.semi_major - record.semi_major) < 0.01 &&
+                         std::abs(system.inverse_flattening - record.inverse_flattening) < 1e-4;
+    if (!matches) continue;
+    if (found && !IsSameShift(*found, system.shift)) return std::nullopt;
+    found = system.shift;
+  }
+  if (found && datum == kDatumWgs84) return DatumShift{};
+  return found.value_or(std::nullopt);
+}
 
 bool ImportFromEpsg(CCoordSysDef& record, LONG code) {
   if (const WktRow* wkt = FindWkt(code)) return record.FromWkt(wkt->text);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr LONG kGrad = 9105;
 constexpr LONG kPackedSexagesimal = 9110;
-constexpr LONG kHotineFromNaturalOrigin = 9812;
 
 template <class Row, size_t kCount>
 const Row* FindRow(const Row (&rows)[kCount], LONG code) {
@@ -44,17 +43,30 @@ const PrimeMeridianRow* FindPrimeMeridian(LONG code) { return FindRow(kPrimeMeri
 const GeogCSRow* FindGeogCS(LONG code) { return FindRow(kGeogCSRows, code); }
 const ProjCSRow* FindProjCS(LONG code) { return FindRow(kProjCSRows, code); }
 const WktRow* FindWkt(LONG code) { return FindRow(kWktRows, code); }
+std::span<const GeogCSRow> AllGeogCS() { return kGeogCSRows; }
+
+LONG FindDatumCode(std::string_view name) {
+  const auto letters_and_digits = [](std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+      // "CH1903+" is another datum than "CH1903".
+      if (IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+') kept += ToAsciiLower(c);
+    }
+    return kept;
+  };
+  const std::string sought = letters_and_digits(name);
+  if (sought.empty()) return 0;
+  for (const DatumNameRow& row : kDatumNameRows) {
+    if (letters_and_digits(row.name) == sought) return row.code;
+  }
+  return 0;
+}
 
 const PrimeMeridianRow* FindPrimeMeridian(std::string_view name) {
   for (const PrimeMeridianRow& row : kPrimeMeridianRows) {
     if (EqualsIgnoringCase(row.name, name)) return &row;
   }
   return nullptr;
-}
-
-bool IsHotineFromNaturalOrigin(LONG code) {
-  const ProjCSRow* row = FindProjCS(code);
-  return row && row->method == kHotineFromNaturalOrigin;
 }
 
 std::optional<double> EPSGGetUOMLengthInfo(LONG unit) {

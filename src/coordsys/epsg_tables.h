@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/system/types.h"
@@ -52,6 +53,12 @@ struct ProjCSRow {
   Parameter parameters[7];
 };
 
+/// A name that texts give a datum: EPSG's own, or ESRI's.
+struct DatumNameRow {
+  LONG code;
+  std::string_view name;
+};
+
 struct WktRow {
   LONG code;
   std::string_view text;
@@ -64,9 +71,10 @@ const PrimeMeridianRow* FindPrimeMeridian(std::string_view name);
 const GeogCSRow* FindGeogCS(LONG code);
 const ProjCSRow* FindProjCS(LONG code);
 const WktRow* FindWkt(LONG code);
+std::span<const GeogCSRow> AllGeogCS();
 
-/// Whether a projected system is an oblique Mercator whose false origin is its natural origin.
-bool IsHotineFromNaturalOrigin(LONG code);
+/// The datum of that name, ignoring case, blanks and punctuation but "+"; 0 for none.
+LONG FindDatumCode(std::string_view name);
 
 /// Metres per unit.
 std::optional<double> EPSGGetUOMLengthInfo(LONG unit);

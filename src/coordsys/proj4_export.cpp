@@ -101,6 +101,12 @@ std::string HotineTerms(const CCoordSysDef& record, const CParameterTerms& terms
          (record.false_origin_is_natural ? "+no_uoff " : "") + terms.Scale();
 }
 
+/// ESRI names the parallel of a loximuthal central, OGC names it that of the origin.
+std::string LoximuthalParallel(const CCoordSysDef& record, const CParameterTerms& terms) {
+  const bool central = record.HasParameter(kCentralParallel);
+  return terms("lat_1", central ? kCentralParallel : kLatitudeOfOrigin);
+}
+
 /// The projection's name and parameters, all but the false origin; empty when it has no template.
 std::string ProjectionTemplate(const CCoordSysDef& record) {
   const CParameterTerms t(record);
@@ -138,7 +144,9 @@ std::string ProjectionTemplate(const CCoordSysDef& record) {
     case kLambertConicBelgium:  return "lcc " + t.Parallels() + t.Origin();
     case kLambertConic1SP:      return "lcc " + t("lat_1", kLatitudeOfOrigin) + t.Origin() +
                                        t.Scale("k_0");
-    case kHotine:               return "omerc " + HotineTerms(record, t);
+    case kHotine:
+    case kHotineAzimuthNaturalOrigin: return "omerc " + HotineTerms(record, t);
+    case kPseudoMercator:       return "webmerc " + t.Meridian();
     case kHotineTwoPoint:       return "omerc " + t("lat_0", kLatitudeOfOrigin) + t.TwoPoints() +
                                        t.Scale();
     case kKrovak:               return "krovak " + t("lat_0", kLatitudeOfCenter) +
@@ -148,7 +156,7 @@ std::string ProjectionTemplate(const CCoordSysDef& record) {
     case kWinkelI:              return "wink1 " + t("lat_ts", kStandardParallel1) + t.Meridian();
     case kWinkelII:             return "wink2 " + t("lat_1", kStandardParallel1) + t.Meridian();
     case kQuarticAuthalic:      return "qua_aut " + t.Meridian();
-    case kLoximuthal:           return "loxim " + t("lat_1", kCentralParallel) + t.Meridian();
+    case kLoximuthal:           return "loxim " + LoximuthalParallel(record, t) + t.Meridian();
     case kBonne:                return "bonne " + t("lat_1", kStandardParallel1) + t.Meridian();
     case kTwoPointEquidistant:  return "tpeqd " + t.Meridian() + t.TwoPoints();
     default:                    return "";
@@ -176,16 +184,26 @@ struct NamedEllipsoid {
   double flattening_tolerance = 1e-4;
 };
 
+// PROJ's "clrk80" has another flattening than Clarke's of 1880 in EPSG's tables, so that one
+// is written by its axes.
 constexpr NamedEllipsoid kNamedEllipsoids[] = {
-    {"clrk80", 6378249.145, 293.465},     {"krass", 6378245.0, 298.3},
-    {"intl", 6378388.0, 297.0},           {"aust_SA", 6378160.0, 298.25},
-    {"bessel", 6377397.155, 299.1528128}, {"bess_nam", 6377483.865, 299.1528128},
-    {"GRS67", 6378160.0, 298.247167427},  {"GRS80", 6378137.0, 298.257222101, 1e-6},
-    {"clrk66", 6378206.4, 294.9786982},   {"mod_airy", 6377340.189, 299.3249646},
-    {"airy", 6377563.396, 299.3249646},   {"helmert", 6378200.0, 298.3},
-    {"fschr60m", 6378155.0, 298.3},       {"evrstSS", 6377298.556, 300.8017},
-    {"WGS60", 6378165.0, 298.3},          {"WGS66", 6378145.0, 298.25},
-    {"WGS72", 6378135.0, 298.26},         {"WGS84", 6378137.0, 298.257223563, 1e-6},
+    {"krass", 6378245.0, 298.3},
+    {"intl", 6378388.0, 297.0},
+    {"aust_SA", 6378160.0, 298.25},
+    {"bessel", 6377397.155, 299.1528128},
+    {"bess_nam", 6377483.865, 299.1528128},
+    {"GRS67", 6378160.0, 298.247167427},
+    {"GRS80", 6378137.0, 298.257222101, 1e-6},
+    {"clrk66", 6378206.4, 294.9786982},
+    {"mod_airy", 6377340.189, 299.3249646},
+    {"airy", 6377563.396, 299.3249646},
+    {"helmert", 6378200.0, 298.3},
+    {"fschr60m", 6378155.0, 298.3},
+    {"evrstSS", 6377298.556, 300.8017},
+    {"WGS60", 6378165.0, 298.3},
+    {"WGS66", 6378145.0, 298.25},
+    {"WGS72", 6378135.0, 298.26},
+    {"WGS84", 6378137.0, 298.257223563, 1e-6},
 };
 
 std::string EllipsoidPiece(const CCoordSysDef& record) {

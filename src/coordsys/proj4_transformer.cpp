@@ -48,7 +48,14 @@ bool CProj4Transformer::Init(std::string_view definition) {
   if (datum_kind_ == DatumKind::kShifted && shift_terms_.empty() && on_wgs84) {
     datum_kind_ = DatumKind::kWgs84;
   }
-  poles_at_infinity_ = projection_name_ == "merc";  // PROJ gives them a huge but finite northing.
+  // Web maps take the latitudes of a sphere without a datum for those of WGS 84.
+  geocentric_terms_ = ellipsoid_terms_;
+  if (datum_kind_ == DatumKind::kEllipsoidOnly && axes_[0] > 0 && axes_[0] == axes_[1]) {
+    datum_kind_ = DatumKind::kWgs84;
+    geocentric_terms_ = "+ellps=WGS84 ";
+  }
+  // PROJ gives them a huge but finite northing.
+  poles_at_infinity_ = projection_name_ == "merc" || projection_name_ == "webmerc";
   if (projection_name_.empty()) return false;
   return IsLatLong() || Ensure(projection_, projection_name_, projection_terms_ + ellipsoid_terms_);
 }
@@ -77,7 +84,7 @@ bool CProj4Transformer::FromGeodetic(std::span<DPoint> points) const {
 }
 
 const CProjOperation& CProj4Transformer::Geocentric() {
-  return Ensure(geocentric_, "cart", ellipsoid_terms_);
+  return Ensure(geocentric_, "cart", geocentric_terms_);
 }
 
 const CProjOperation& CProj4Transformer::GeocentricOnWgs84() {
@@ -103,6 +110,7 @@ void CProj4Transformer::ReadTerm(std::string_view term) {
   } else {
     const bool of_ellipsoid = key == "+ellps" || key == "+a" || key == "+b";
     (of_ellipsoid ? ellipsoid_terms_ : projection_terms_).append(term).append(" ");
+    if (key == "+a" || key == "+b") axes_[key == "+b"] = ParseNumber(value);
   }
 }
 

@@ -46,6 +46,8 @@ class CProj4Transformer : public CRefCounted<> {
 
   std::string projection_name_;
   std::string projection_terms_, ellipsoid_terms_, shift_terms_;
+  std::string geocentric_terms_;  ///< The ellipsoid of the datum.
+  double axes_[2] = {0, 0};       ///< Semi-major and semi-minor, where the definition gives them.
   DatumKind datum_kind_ = DatumKind::kEllipsoidOnly;
   double prime_meridian_ = 0;  ///< Radians east of Greenwich.
   bool poles_at_infinity_ = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "coordsys/coord_sys_def.h"
+#include "coordsys/epsg_import.h"
 #include "coordsys/epsg_tables.h"
 #include "coordsys/wkt_spatial_ref.h"
 #include "platform/com/guard.h"
@@ -15,7 +16,7 @@ namespace {
 
 /// A projected system whose projection we do not know must not pass for a geographic one.
 bool IsUsable(const CWktSpatialRef& wkt) {
-  if (wkt.IsLocal()) return false;
+  if (wkt.IsLocal() || !wkt.HasSoundSpheroid()) return false;
   return wkt.Has("PROJCS") ? wkt.GetProjectionCode() != Projection::kNone : wkt.Has("GEOGCS");
 }
 
@@ -35,10 +36,15 @@ CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
   record.linear_unit_code = wkt.GetLinearUnitCode();
   record.linear_unit = wkt.GetLinearUnits();
   record.projection = wkt.GetProjectionCode();
-  // Texts use one name for both kinds of oblique Mercator, so only a code tells them apart.
-  record.false_origin_is_natural = IsHotineFromNaturalOrigin(record.projected_code);
+  record.false_origin_is_natural = wkt.IsFalseOriginNatural();
   for (int i = 0; i < kSlotCount; ++i)
     record.StoreParameter(Slot{i}, wkt.GetParameterBySlot(Slot{i}));
+  // A datum that PROJ has no name for, and that the text gives no shift, is known by its code or
+  // its name, as EPSG and ESRI give them.
+  if (record.datum_code == 0 && !record.shift) {
+    const LONG datum = wkt.GetDatumAuthorityCode();
+    record.shift = FindDatumShift(datum ? datum : FindDatumCode(wkt.GetDatumName()), record);
+  }
   return record;
 }
 

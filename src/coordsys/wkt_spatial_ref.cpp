@@ -1,6 +1,7 @@
 #include "coordsys/wkt_spatial_ref.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "coordsys/epsg_tables.h"
@@ -44,6 +45,7 @@ constexpr Named<Projection> kProjectionNames[] = {
     {"Gauss_Kruger", kGaussKruger},
     {"Gnomonic", kGnomonic},
     {"Hotine_Oblique_Mercator", kHotine},
+    {"Hotine_Oblique_Mercator_Azimuth_Center", kHotine},
     {"Hotine_Oblique_Mercator_Azimuth_Natural_Origin", kHotineAzimuthNaturalOrigin},
     {"Hotine_Oblique_Mercator_Two_Point_Natural_Origin", kHotineTwoPoint},
     {"Krovak", kKrovak},
@@ -56,14 +58,17 @@ constexpr Named<Projection> kProjectionNames[] = {
     {"Mercator", kMercator},
     {"Mercator_1SP", kMercator},
     {"Mercator_2SP", kMercator},
+    {"Mercator_Auxiliary_Sphere", kPseudoMercator},
     {"Miller_Cylindrical", kMillerCylindrical},
     {"Mollweide", kMollweide},
     {"New_Zealand_Map_Grid", kNewZealandMapGrid},
+    {"Oblique_Mercator", kHotine},
     {"Oblique_Stereographic", kObliqueStereographic},
     {"Orthographic", kOrthographic},
     {"Plate_Carree", kEquirectangular},
     {"Polar_Stereographic", kPolarStereographic},
     {"Polyconic", kPolyconic},
+    {"Popular_Visualisation_Pseudo_Mercator", kPseudoMercator},
     {"Quartic_Authalic", kQuarticAuthalic},
     {"Robinson", kRobinson},
     {"Sinusoidal", kSinusoidal},
@@ -151,7 +156,40 @@ CWktSpatialRef::CWktSpatialRef(CWktNode root) : root_(std::move(root)) { root_.F
 
 Projection CWktSpatialRef::GetProjectionCode() const {
   const Projection projection = FindByName(kProjectionNames, GetName("PROJECTION")).value_or(kNone);
+  if (const std::optional<std::string_view> definition = GetProjExtension()) {
+    // GDAL writes the PROJ string of what WKT 1 cannot say. Of those we know one.
+    const bool is_pseudo_mercator = definition->find("+proj=merc ") != std::string_view::npos &&
+                                    definition->find("+nadgrids=@null") != std::string_view::npos;
+    return is_pseudo_mercator ? kPseudoMercator : kNone;
+  }
+  if (projection == kPseudoMercator &&
+      GetProjParmByName("Auxiliary_Sphere_Type").value_or(0) != 0) {
+    return kNone;  // Another sphere than the semi-major axis.
+  }
   return projection == kLambertConic2SP && IsOneParallelCone() ? kLambertConic1SP : projection;
+}
+
+bool CWktSpatialRef::IsFalseOriginNatural() const {
+  // OGC's name of the oblique Mercator from its natural origin, and ESRI's.
+  const std::string_view name = GetName("PROJECTION");
+  return EqualsIgnoringCase(name, "Hotine_Oblique_Mercator") ||
+         EqualsIgnoringCase(name, "Hotine_Oblique_Mercator_Azimuth_Natural_Origin");
+}
+
+LONG CWktSpatialRef::GetDatumAuthorityCode() const { return GetAuthorityCode("DATUM"); }
+
+std::string_view CWktSpatialRef::GetDatumName() const { return GetName("DATUM"); }
+
+bool CWktSpatialRef::HasSoundSpheroid() const {
+  const double a = GetSemiMajor(), rf = GetInvFlattening();
+  return a > 0 && std::isfinite(a) && (rf == 0 || (rf > 1 && std::isfinite(rf)));
+}
+
+std::optional<std::string_view> CWktSpatialRef::GetProjExtension() const {
+  const CWktNode* system = root_.GetNode("PROJCS");
+  const CWktNode* extension = system ? system->FindChild("EXTENSION", 2) : nullptr;
+  if (!extension || !extension->children()[0].Is("PROJ4")) return std::nullopt;
+  return extension->ChildValue(1);
 }
 
 std::optional<double> CWktSpatialRef::GetParameterBySlot(Slot slot) const {
@@ -206,8 +244,7 @@ double CWktSpatialRef::GetLinearUnits() const {
 }
 
 double CWktSpatialRef::GetAngularUnits() const {
-  if (!Has("GEOGCS")) return kRadiansPerDegree;
-  return ChildNumber(GetChildOf("GEOGCS", "UNIT"), 1, 1);
+  return ChildNumber(GetChildOf("GEOGCS", "UNIT"), 1, kRadiansPerDegree);
 }
 
 LONG CWktSpatialRef::GetLinearUnitCode() const { return GetUnitCode("PROJCS", mcMeter); }

@@ -20,18 +20,25 @@ class CWktSpatialRef {
   /// `kNone` too for a name that we do not know.
   Projection GetProjectionCode() const;
 
+  /// Whether an oblique Mercator counts its false origin from its natural origin.
+  bool IsFalseOriginNatural() const;
+
   /// In the system's own units.
   std::optional<double> GetParameterBySlot(Slot slot) const;
 
   double GetSemiMajor() const;
   double GetInvFlattening() const;
   LONG GetDatumCode() const;
+  LONG GetDatumAuthorityCode() const;
+  std::string_view GetDatumName() const;
+  /// A semi-major axis, and a flattening of a sphere or of an ellipsoid that has a semi-minor axis.
+  bool HasSoundSpheroid() const;
   std::optional<DatumShift> GetTOWGS84() const;
 
   double GetPrimeMeridian() const;
   LONG GetPrimeMeridianCode() const;
 
-  /// Metres and radians per unit.
+  /// Metres and radians per unit; a degree where the text gives no angular unit.
   double GetLinearUnits() const;
   double GetAngularUnits() const;
   LONG GetLinearUnitCode() const;
@@ -42,6 +49,7 @@ class CWktSpatialRef {
 
  private:
   std::string_view GetName(std::string_view keyword) const;
+  std::optional<std::string_view> GetProjExtension() const;
   const CWktNode* GetAttrNode(std::string_view keyword, size_t least_children) const;
   const CWktNode* GetChildOf(std::string_view keyword, std::string_view child) const;
   LONG GetAuthorityCode(std::string_view keyword) const;

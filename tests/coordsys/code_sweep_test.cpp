@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "coordsys/epsg_import.h"
 #include "coordsys/epsg_rows.h"
 #include "platform/system/c_handle.h"
 #include "tests/coordsys/systems.h"
@@ -40,9 +41,9 @@ class CodeSweep : public testing::Test {
                     std::hypot(std::remainder(back.x - local.x, 360), back.y - local.y) * 111e3);
   }
 
- private:
   PJ_CONTEXT* context() const { return context_.get(); }
 
+ private:
   /// In the system's area but off its centre, where errors of scale and rotation would vanish.
   PJ_COORD SamplePoint(PJ* crs, PJ* projection) const {
     double west, south, east, north;
@@ -95,6 +96,23 @@ TEST_F(CodeSweep, EveryGeographicCodeImports) {
   }
 }
 
+TEST_F(CodeSweep, EveryEllipsoidIsWrittenAsPROJReadsItsAxes) {
+  for (const GeogCSRow& row : kGeogCSRows) {
+    CCoordSysDef record;
+    ASSERT_TRUE(ImportFromEpsg(record, row.code));
+    std::string definition = record.ExportToProj4().value();
+    definition.resize(
+        std::min({definition.find("+datum"), definition.find("+towgs84"), definition.find("+pm")}));
+    const Pj crs(proj_create(context(), (definition + "+type=crs").c_str()));
+    const Pj ellipsoid(proj_get_ellipsoid(context(), crs.get()));
+    double a = 0, b = 0;
+    ASSERT_TRUE(proj_ellipsoid_get_parameters(context(), ellipsoid.get(), &a, &b, nullptr, nullptr))
+        << definition;
+    EXPECT_NEAR(a, record.semi_major, 1e-3) << row.code << ' ' << definition;
+    EXPECT_NEAR(b, record.GetSemiMinor(), 0.01) << row.code << ' ' << definition;
+  }
+}
+
 TEST_F(CodeSweep, EpsgProjectionsAgreeWithProjWithinAMetre) {
   constexpr LONG kSouthOrientated = 9808, kObliqueStereographic = 9809, kTunisiaMiningGrid = 9816,
                  kKrovak = 9819;
@@ -133,9 +151,8 @@ TEST_F(CodeSweep, EsriProjectionsAgreeWithProjWithinAMetre) {
       EXPECT_LT(*metres, 1) << row.code;
     }
   }
-  // All Hotine's: PROJ refuses a line that starts on the equator, and the rest have no template.
-  EXPECT_THAT(untransformable,
-              testing::ElementsAre(53025, 54025, 102120, 102121, 102122, 102123, 102631));
+  // Hotine's two-point oblique Mercators: PROJ refuses a line that starts on the equator.
+  EXPECT_THAT(untransformable, testing::ElementsAre(53025, 54025));
 }
 
 // From EPSG's worked examples, for the systems that the sweeps cannot check.

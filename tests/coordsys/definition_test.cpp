@@ -40,7 +40,9 @@ TEST(Definition, ParametersAreKeptInTheSystemsOwnUnits) {
   EXPECT_DOUBLE_EQ(paris.GetParameterRaw(kFalseEasting), 1000);
 
   paris.geographic_code = 0;
-  EXPECT_DOUBLE_EQ(paris.GetParameter(kLatitudeOfOrigin), 52) << "without a code it is in degrees";
+  EXPECT_DOUBLE_EQ(paris.GetParameter(kLatitudeOfOrigin), 46.8) << "a text's unit holds too";
+  paris.angular_unit = 0;
+  EXPECT_DOUBLE_EQ(paris.GetParameter(kLatitudeOfOrigin), 52) << "without a unit it is degrees";
 }
 
 TEST(Definition, PackedAnglesAreReadDigitByDigit) {

@@ -92,7 +92,6 @@ TEST(Transform, NoneIsPreparedWhereCoordinatesStayAsTheyAre) {
       {System(kWgs84), System(4267)},
       {System(kWgs84), System(4004)},
       {System(4269), System(4004)},
-      {System(4275), System(GeographicWkt("d,SPHEROID[s,-1,0]"))},
       {System(GeographicWkt(kBessel + ",TOWGS84[1,2,3]")),
        System(GeographicWkt(kBessel + ",TOWGS84[1,2,3,0,0,0,0]"))},
   };

@@ -52,6 +52,15 @@ TEST(Wkt, WhatIsNoKnownSystemIsRefusedAndResetsTheRecord) {
       "LOCAL_CS[\"site\",UNIT[\"Meter\",1]]",
       "PROJCRS[\"another dialect\"]",
       ProjectedWkt("Fuller"),
+      // What GDAL writes of what WKT 1 cannot say, and other spheres of web maps.
+      ProjectedWkt("Mercator_1SP", R"(,EXTENSION["PROJ4","+proj=tpers +h=1"])"),
+      ProjectedWkt("Mercator_Auxiliary_Sphere", Parameter("Auxiliary_Sphere_Type", "2")),
+      // Spheroids without an axis, or without a semi-minor one.
+      GeographicWkt("d,SPHEROID[s,0,0]"),
+      GeographicWkt("d,SPHEROID[s,-1,0]"),
+      GeographicWkt("d,SPHEROID[s,6378137,1]"),
+      GeographicWkt("d,SPHEROID[s,6378137,-300]"),
+      "PROJCS[p," + GeographicWkt("d,SPHEROID[s,6378137,0.5]") + ",PROJECTION[Robinson]]",
   };
   for (const std::string& text : texts) {
     CCoordSysDef record = Read("GEOGCS[" + std::string(510, 'x') + "]");
@@ -60,11 +69,24 @@ TEST(Wkt, WhatIsNoKnownSystemIsRefusedAndResetsTheRecord) {
   }
 }
 
-TEST(Wkt, AnEsriTextHasNeitherCodesNorDatum) {
+TEST(Wkt, AnEsriTextHasNoCodesButTheShiftOfItsDatum) {
   const CCoordSysDef record = Read(GeographicWkt());
   EXPECT_EQ(record.geographic_code, 0);
+  EXPECT_EQ(record.datum_code, 0);
   EXPECT_EQ(record.angular_unit_code, mcDegree);
-  EXPECT_EQ(record.ExportToProj4(), "+proj=longlat +ellps=WGS84 +pm=greenwich +no_defs ");
+  EXPECT_EQ(record.ExportToProj4(),
+            "+proj=longlat +ellps=WGS84 +towgs84=0,0,0 +pm=greenwich +no_defs ");
+  // By ESRI's name or by EPSG's code, with the ellipsoid of the tables' system on that datum.
+  const std::pair<std::string, std::string> datums[] = {
+      {"D_NTF,SPHEROID[Clarke_1880_IGN,6378249.2,293.4660212936265]", "+towgs84=-168,-60,320 "},
+      {"Nouvelle Triangulation Francaise,SPHEROID[c,6378249.2,293.4660212936265]", "-168,-60,"},
+      {"KKJ,SPHEROID[International,6378388,297],AUTHORITY[EPSG,6123]", "+towgs84=-90.7,"},
+      {"D_NTF,SPHEROID[GRS_1980,6378137,298.257222101]", "+ellps=GRS80 +pm="},
+      {"D_OSGB_1936,SPHEROID[Airy_1830,6377563.396,299.3249646]", "+ellps=airy +pm="},
+  };
+  for (const auto& [datum, terms] : datums) {
+    EXPECT_THAT(Read(GeographicWkt(datum)).ExportToProj4().value_or(""), HasSubstr(terms)) << datum;
+  }
 }
 
 TEST(Wkt, TextsGiveTheirProj4Terms) {
@@ -91,8 +113,16 @@ TEST(Wkt, TextsGiveTheirProj4Terms) {
       {ProjectedWkt("Mercator", Parameter("Standard_Parallel_1", "20")), "+lat_ts=20 "},
       {ProjectedWkt("Oblique_Stereographic", Parameter("scale_factor", "0.99990791")),
        "+k=0.999908 "},
-      {ProjectedWkt("Hotine_Oblique_Mercator", ",AUTHORITY[EPSG,26931]"), "+alpha=0 +no_uoff "},
-      {ProjectedWkt("Hotine_Oblique_Mercator", ",AUTHORITY[EPSG,21781]"), "+alpha=0 +k=1 "},
+      // OGC's names of the two oblique Mercators, and ESRI's, whatever code the text has.
+      {ProjectedWkt("Hotine_Oblique_Mercator", ",AUTHORITY[EPSG,21781]"), "+alpha=0 +no_uoff "},
+      {ProjectedWkt("Hotine_Oblique_Mercator_Azimuth_Natural_Origin"), "+alpha=0 +no_uoff "},
+      {ProjectedWkt("Hotine_Oblique_Mercator_Azimuth_Center"), "+alpha=0 +k=1 "},
+      {ProjectedWkt("Oblique_Mercator", ",AUTHORITY[EPSG,26931]"), "+alpha=0 +k=1 "},
+      {ProjectedWkt("Mercator_Auxiliary_Sphere", Parameter("Auxiliary_Sphere_Type", "0")),
+       "+proj=webmerc +lon_0=0 "},
+      {ProjectedWkt("Mercator_1SP",
+                    R"(,EXTENSION["PROJ4","+proj=merc +a=1 +b=1 +nadgrids=@null"])"),
+       "+proj=webmerc "},
       {shift("1,2,3"), "+towgs84=1,2,3 "},
       {shift("1,2,3,4,5"), "+towgs84=1,2,3 "},
       {shift("1,2,3,,,,"), "+towgs84=1,2,3 "},
@@ -101,7 +131,8 @@ TEST(Wkt, TextsGiveTheirProj4Terms) {
       {GeographicWkt("D_North_American_1927,SPHEROID[s,1,2]"), "+ellps=clrk66 +datum=NAD27 "},
       {"GEOGCS[g,PRIMEM[Elsewhere,12.5]]", "+pm=12.5 "},
       {"GEOGCS[g,PRIMEM[Roma,12,AUTHORITY[EPSG,8906]]]", "+pm=rome "},
-      {unit("Foot,0.3048"), "+x_0=304.8 +y_0=0 +ellps=WGS84 +pm=greenwich +units=ft "},
+      {unit("Foot,0.3048"),
+       "+x_0=304.8 +y_0=0 +ellps=WGS84 +towgs84=0,0,0 +pm=greenwich +units=ft "},
       {unit("Pied,0.3048"), "+units=ft "},
       {unit("Toise,1.949"), "+to_meter=1.949 "},
   };

@@ -32,6 +32,7 @@ const Table kTables[] = {
     {"PrimeMeridianRow", "kPrimeMeridianRows", "prime_meridian_row", ""},
     {"GeogCSRow", "kGeogCSRows", "geographic_row", "'geographic'"},
     {"ProjCSRow", "kProjCSRows", "projected_row", "'projected'"},
+    {"DatumNameRow", "kDatumNameRows", "datum_name_row", ""},
     {"WktRow", "kWktRows", "wkt_row", "'esri-geographic', 'esri-projected'"},
 };
 

@@ -1,0 +1,593 @@
+// Every code of the tables as GIS software writes it: GDAL's OGC and ESRI texts, read back by
+// text and by file, and transformed from WGS 84 against PROJ's own definition of the code.
+
+#include <cpl_conv.h>
+#include <gtest/gtest.h>
+#include <ogr_spatialref.h>
+#include <proj.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "coordsys/coord_transform.h"
+#include "coordsys/epsg_rows.h"
+#include "coordsys/epsg_tables.h"
+#include "coordsys/proj4_transformer.h"
+#include "geometry/geodesic.h"
+#include "platform/system/c_handle.h"
+#include "server/exceptions.h"
+#include "tests/coordsys/systems.h"
+#include "tests/support/files.h"
+
+namespace orvane::test {
+namespace {
+
+using Pj = CHandle<PJ, proj_destroy>;
+
+constexpr LONG kWgs84 = 4326;
+constexpr LONG kObliqueStereographic = 9809, kKrovak = 9819;
+
+/// A code of the tables, and what its row says of it.
+struct Code {
+  LONG code;
+  bool by_esri;  ///< A code of ESRI's, not of EPSG's.
+  bool geographic;
+  LONG method = 0;  ///< EPSG's, for a projected row.
+  LONG base = 0;    ///< The geographic system of a projected row.
+  std::array<std::optional<std::string>, 2> texts = {};  ///< GDAL's, in OGC's and ESRI's dialect.
+};
+
+std::vector<Code> AllCodes() {
+  std::vector<Code> codes;
+  for (const GeogCSRow& row : kGeogCSRows) codes.push_back({row.code, false, true});
+  for (const ProjCSRow& row : kProjCSRows) {
+    codes.push_back({row.code, false, false, row.method, row.base});
+  }
+  for (const WktRow& row : kWktRows) {
+    const bool krovak = row.text.find("\"Krovak\"") != std::string_view::npos;
+    codes.push_back({row.code, true, row.text.starts_with("GEOGCS"), krovak ? kKrovak : 0});
+  }
+  // Neighbours share their base, so that a worker meets few bases.
+  const auto base = [](const Code& code) -> std::string {
+    if (!code.by_esri) return std::to_string(code.geographic ? code.code : code.base);
+    const std::string_view text = FindWkt(code.code)->text;
+    return std::string(text.substr(text.find("GEOGCS")));
+  };
+  std::ranges::stable_sort(codes, {}, base);
+  return codes;
+}
+
+/// The texts that GDAL writes for the code, as into a ".prj" file: OGC's, then ESRI's. None for a
+/// dialect in which it cannot write that system.
+std::array<std::optional<std::string>, 2> GdalTexts(const Code& code) {
+  OGRSpatialReference srs;
+  const OGRErr read = code.by_esri
+                          ? srs.SetFromUserInput(("ESRI:" + std::to_string(code.code)).c_str())
+                          : srs.importFromEPSG(code.code);
+  if (read != OGRERR_NONE) return {};
+  const auto write = [&](const char* const* options) -> std::optional<std::string> {
+    char* text = nullptr;
+    const OGRErr error = srs.exportToWkt(&text, options);
+    const CHandle<char, CPLFree> owned(text);
+    if (error != OGRERR_NONE || !text) return std::nullopt;
+    return std::string(text);
+  };
+  const char* const esri[] = {"FORMAT=WKT1_ESRI", nullptr};
+  return {write(nullptr), write(esri)};
+}
+
+/// Where PROJ, without grids or the network, takes a point of WGS 84 in the code's system.
+class ProjReference {
+ public:
+  explicit ProjReference(const std::string& database_folder) {
+    const char* const folder = database_folder.c_str();
+    proj_log_func(context(), nullptr, [](void*, int, const char*) {});
+    proj_context_set_search_paths(context(), 1, &folder);
+    proj_context_set_enable_network(context(), false);
+    wgs84_.reset(Crs(false, kWgs84).release());
+  }
+
+  struct Sample {
+    DPoint degrees;  ///< Of WGS 84.
+    DPoint expected;
+    DPoint base;  ///< In degrees of the geographic system under the code.
+    bool geographic;
+    double metres_per_unit = 1;  ///< Of a projected system.
+  };
+
+  std::optional<Sample> Take(const Code& code) {
+    const Pj crs = Crs(code.by_esri, code.code);
+    if (!crs) return std::nullopt;
+    const std::optional<DPoint> degrees = SamplePoint(crs.get());
+    if (!degrees) return std::nullopt;
+    PJ_COORD point = proj_coord(degrees->x, degrees->y, 0, 0);
+    // PROJ takes a long time to choose among datum shifts, so each base is asked once.
+    const Pj base(proj_crs_get_geodetic_crs(context(), crs.get()));
+    const PJ* datum_step = DatumStep(base.get());
+    if (!datum_step) return std::nullopt;
+    point = proj_trans(const_cast<PJ*>(datum_step), PJ_FWD, point);
+    const double base_unit = proj_todeg(UnitOfFirstAxis(base.get()));
+    const DPoint on_base{point.xy.x * base_unit, point.xy.y * base_unit};
+    if (!code.geographic) {
+      const Pj projection = Normalized(
+          proj_create_crs_to_crs_from_pj(context(), base.get(), crs.get(), nullptr, nullptr));
+      if (!projection) return std::nullopt;
+      point = proj_trans(projection.get(), PJ_FWD, point);
+    }
+    if (!std::isfinite(point.xy.x) || !std::isfinite(point.xy.y)) return std::nullopt;
+    if (!code.geographic) {
+      return Sample{*degrees, {point.xy.x, point.xy.y}, on_base, false, UnitOfFirstAxis(crs.get())};
+    }
+    // Ours are degrees whatever the system's unit, counted from its prime meridian as PROJ's are.
+    return Sample{*degrees, on_base, on_base, true};
+  }
+
+  /// PROJ's projection of a point in degrees of the code's base.
+  std::optional<DPoint> Project(const Code& code, DPoint degrees) const {
+    if (code.geographic) return degrees;
+    const Pj crs = Crs(code.by_esri, code.code);
+    const Pj base(proj_crs_get_geodetic_crs(context(), crs.get()));
+    const Pj projection = Normalized(
+        proj_create_crs_to_crs_from_pj(context(), base.get(), crs.get(), nullptr, nullptr));
+    if (!projection) return std::nullopt;
+    const double base_unit = proj_todeg(UnitOfFirstAxis(base.get()));
+    const PJ_COORD point = proj_trans(
+        projection.get(), PJ_FWD, proj_coord(degrees.x / base_unit, degrees.y / base_unit, 0, 0));
+    return DPoint{point.xy.x, point.xy.y};
+  }
+
+ private:
+  PJ_CONTEXT* context() const { return context_.get(); }
+
+  Pj Crs(bool by_esri, LONG code) const {
+    return Pj(proj_create_from_database(context(), by_esri ? "ESRI" : "EPSG",
+                                        std::to_string(code).c_str(), PJ_CATEGORY_CRS, false,
+                                        nullptr));
+  }
+
+  Pj Normalized(PJ* operation) const {
+    const Pj owned(operation);
+    return Pj(operation ? proj_normalize_for_visualization(context(), operation) : nullptr);
+  }
+
+  /// From WGS 84 to the base, as PROJ would choose it; null when it has none.
+  const PJ* DatumStep(PJ* base) {
+    const char* const code = proj_get_id_code(base, 0);
+    const char* const text = code ? code : proj_as_wkt(context(), base, PJ_WKT2_2019, nullptr);
+    auto [step, added] = datum_steps_.try_emplace(
+        std::string(proj_get_id_auth_name(base, 0) ? proj_get_id_auth_name(base, 0) : "") + ':' +
+        (text ? text : ""));
+    if (added) {
+      step->second = Normalized(
+          proj_create_crs_to_crs_from_pj(context(), wgs84_.get(), base, nullptr, nullptr));
+    }
+    return step->second.get();
+  }
+
+  /// In the system's area but off its centre, where errors of scale and rotation would vanish.
+  std::optional<DPoint> SamplePoint(PJ* crs) const {
+    double west, south, east, north;
+    const bool known =
+        proj_get_area_of_use(context(), crs, &west, &south, &east, &north, nullptr) &&
+        west != -1000;
+    if (!known) {
+      // Some withdrawn systems have lost their area, and some their base's too.
+      const Pj base(proj_crs_get_geodetic_crs(context(), crs));
+      if (base && !proj_is_equivalent_to(base.get(), crs, PJ_COMP_STRICT)) {
+        if (const std::optional<DPoint> point = SamplePoint(base.get())) return point;
+        const Pj projection(
+            proj_create_crs_to_crs_from_pj(context(), base.get(), crs, nullptr, nullptr));
+        if (!projection) return std::nullopt;
+        const PJ_COORD point = proj_trans(projection.get(), PJ_INV, proj_coord(6e5, 1.6e6, 0, 0));
+        return DPoint{point.lp.lam, point.lp.phi};
+      }
+      return DPoint{30, 15};
+    }
+    if (east < west) east += 360;
+    return DPoint{std::remainder(west * 0.4 + east * 0.6, 360), south * 0.3 + north * 0.7};
+  }
+
+  double UnitOfFirstAxis(PJ* crs) const {
+    const Pj axes(proj_crs_get_coordinate_system(context(), crs));
+    double factor = 1;
+    proj_cs_get_axis_info(context(), axes.get(), 0, nullptr, nullptr, nullptr, &factor, nullptr,
+                          nullptr, nullptr);
+    return factor;
+  }
+
+  CHandle<PJ_CONTEXT, proj_context_destroy> context_{proj_context_create()};
+  Pj wgs84_;
+  std::map<std::string, Pj> datum_steps_;
+};
+
+/// From `source` into `target`; none when either cannot be transformed.
+std::optional<DPoint> Through(CCoordSystemData& source, CCoordSystemData& target, DPoint point) {
+  if (IsSameCoordSystem(&source, &target)) return point;
+  CProj4Transformer* from = source.GetTransformer();
+  CProj4Transformer* to = target.GetTransformer();
+  if (!from || !to) return std::nullopt;
+  const std::optional<CCoordTransform> transform = CCoordTransform::Create(*from, *to);
+  if (!transform) return std::nullopt;
+  return transform->Transform(point);
+}
+
+/// Between two points of the sample's system, or of its base where `geographic`.
+double Metres(const ProjReference::Sample& sample, DPoint expected, DPoint point, bool geographic) {
+  const double metres =
+      geographic ? std::hypot(std::remainder(point.x - expected.x, 360) *
+                                  std::cos(sample.degrees.y * kRadiansPerDegree),
+                              point.y - expected.y) *
+                       111e3
+                 : std::hypot(point.x - expected.x, point.y - expected.y) * sample.metres_per_unit;
+  return std::isnan(metres) ? HUGE_VAL : metres;
+}
+
+double Metres(const ProjReference::Sample& sample, DPoint expected, DPoint point) {
+  return Metres(sample, expected, point, sample.geographic);
+}
+
+/// What became of one text.
+enum class Outcome { kAgrees, kRefused, kLimit, kWrong, kUnchecked };
+
+struct Result {
+  LONG code;
+  std::string text;  ///< "OGC" or "ESRI", and how it was read.
+  Outcome outcome;
+  std::string limit;  ///< For `kLimit`: which of the documented ones.
+  double metres = 0;
+};
+
+/// The documented limits, with the largest disagreement that the documentation gives for each.
+/// That of the oblique stereographic systems is measured over their areas below.
+const std::map<std::string, double> kDocumentedLimits = {
+    {"datum", 1540},
+    {"oblique stereographic", 260},
+    {"Krovak's axes", HUGE_VAL},
+};
+
+class CTextSweep {
+ public:
+  explicit CTextSweep(const std::string& database_folder) : proj_(database_folder) {}
+
+  /// Takes the codes a few neighbours at a time, as other workers do.
+  std::vector<Result> Run(std::span<const Code> codes, std::atomic<size_t>& next,
+                          const std::atomic<size_t>& written, const std::string& path) {
+    constexpr size_t kNeighbours = 8;
+    std::vector<Result> results;
+    for (size_t first; (first = next.fetch_add(kNeighbours)) < codes.size();) {
+      for (size_t i = first; i < std::min(first + kNeighbours, codes.size()); ++i) {
+        for (size_t done; (done = written.load(std::memory_order_acquire)) <= i;) {
+          written.wait(done);
+        }
+        Check(codes[i], path, results);
+      }
+    }
+    return results;
+  }
+
+ private:
+  void Check(const Code& code, const std::string& path, std::vector<Result>& results) {
+    const std::optional<ProjReference::Sample> sample = proj_.Take(code);
+    // How the system from its code does, and why, when it disagrees.
+    const auto from_code = MakeRef<CCoordSystemData>();
+    std::optional<DPoint> by_code;
+    if (sample && from_code->SetFromCode(code.code)) {
+      by_code = Through(*wgs84_, *from_code, sample->degrees);
+    }
+    const auto& texts = code.texts;
+    for (const bool esri : {false, true}) {
+      const std::string name = esri ? "ESRI" : "OGC";
+      const std::optional<std::string>& text = texts[esri];
+      if (!text) {
+        results.push_back({code.code, name + " unwritten", Outcome::kRefused});
+        continue;
+      }
+      WriteFile(path, *text);
+      const auto by_text = MakeRef<CCoordSystemData>();
+      const auto by_file = MakeRef<CCoordSystemData>();
+      const bool read = by_text->SetFromWkt(*text);
+      const bool loaded = by_file->LoadFromFile(path);
+      if (!sample) {
+        // PROJ knows no such method, or no place where the system holds.
+        const bool accepted = read && by_text->GetTransformer();
+        EXPECT_EQ(accepted, loaded && by_file->GetTransformer()) << code.code << ' ' << name;
+        results.push_back({code.code, name, accepted ? Outcome::kUnchecked : Outcome::kRefused});
+        continue;
+      }
+      const std::optional<DPoint> there =
+          read ? Through(*wgs84_, *by_text, sample->degrees) : std::nullopt;
+      const std::optional<DPoint> from_file =
+          loaded ? Through(*wgs84_, *by_file, sample->degrees) : std::nullopt;
+      EXPECT_EQ(there, from_file) << code.code << ' ' << name;
+      results.push_back(Classify(code, *sample, there, by_code, name));
+    }
+  }
+
+  Result Classify(const Code& code, const ProjReference::Sample& sample,
+                  const std::optional<DPoint>& there, const std::optional<DPoint>& by_code,
+                  const std::string& name) {
+    Result result{code.code, name, Outcome::kRefused};
+    if (!there) return result;
+    result.metres = Metres(sample, sample.expected, *there);
+    if (result.metres < 1) {
+      result.outcome = Outcome::kAgrees;
+      return result;
+    }
+    result.outcome = Outcome::kWrong;
+    // A text that does what its code does shares the code's limits. One that PROJ's projection
+    // of our datum's point agrees with has no fault but the datum.
+    const std::optional<DPoint> base = OnBase(code, sample);
+    const double datum = base ? Metres(sample, sample.base, *base, true) : HUGE_VAL;
+    const std::optional<DPoint> projected = base ? proj_.Project(code, *base) : std::nullopt;
+    const bool as_code = by_code && Metres(sample, *by_code, *there) < 1;
+    const bool as_datum = projected && Metres(sample, *projected, *there) < 1;
+    if (code.method == kObliqueStereographic && projected) {
+      // Measured apart from the datum, which the datum's limit covers.
+      result.limit = "oblique stereographic";
+      result.metres = Metres(sample, *projected, *there);
+    } else if (as_datum) {
+      result.limit = "datum";
+    } else if (code.method == kKrovak && as_code) {
+      result.limit = "Krovak's axes";
+    }
+    if (!result.limit.empty()) result.outcome = Outcome::kLimit;
+    if (result.outcome == Outcome::kWrong) {
+      result.text += by_code
+                         ? " (the code is " +
+                               std::to_string(Metres(sample, sample.expected, *by_code)) + " m off"
+                         : " (the code is refused";
+      result.text += ", its datum " + std::to_string(datum) + " m)";
+    }
+    return result;
+  }
+
+  /// Where the geographic system under a code, from its code or its text in our tables, has it.
+  std::optional<DPoint> OnBase(const Code& code, const ProjReference::Sample& sample) {
+    auto base = MakeRef<CCoordSystemData>();
+    if (code.by_esri) {
+      const std::string_view text = FindWkt(code.code)->text;
+      base->SetFromWkt(text.substr(text.find("GEOGCS")));
+    } else {
+      base->SetFromCode(code.geographic ? code.code : code.base);
+    }
+    return Through(*wgs84_, *base, sample.degrees);
+  }
+
+  ProjReference proj_;
+  ComPtr<CCoordSystemData> wgs84_ = System(kWgs84);
+};
+
+/// PROJ's database alone, so that PROJ finds none of the grids that lie beside it. PROJ shares
+/// one connection to a database among its contexts, so each worker has a path of its own.
+std::string DatabaseFolder(const TempFolder& folder, int worker) {
+  const char* const database = proj_context_get_database_path(nullptr);
+  const std::string linked = folder / ("database" + std::to_string(worker));
+  std::filesystem::create_directory(linked);
+  std::filesystem::create_symlink(Require(database), linked + "/proj.db");
+  return linked;
+}
+
+TEST(TextSweep, EveryCodeAsGdalWritesItIsExactRefusedOrADocumentedLimit) {
+  const TempFolder folder;
+  // GDAL would write the system that replaced a deprecated code.
+  CPLSetConfigOption("OSR_USE_NON_DEPRECATED", "NO");
+  std::vector<Code> codes = AllCodes();
+  const int workers = std::clamp<int>(std::thread::hardware_concurrency(), 1, 8);
+  std::vector<std::future<std::vector<Result>>> futures;
+  std::atomic<size_t> next = 0, written = 0;
+  for (int worker = 0; worker < workers; ++worker) {
+    futures.push_back(std::async(std::launch::async, [&, worker] {
+      CTextSweep sweep(DatabaseFolder(folder, worker));
+      return sweep.Run(codes, next, written, folder / ("system" + std::to_string(worker) + ".prj"));
+    }));
+  }
+  // GDAL's threads would wait on one another for its database, and GDAL does not free what it
+  // keeps for a thread that ends. So this one writes all texts while the workers read them.
+  for (Code& code : codes) {
+    code.texts = GdalTexts(code);
+    written.fetch_add(1, std::memory_order_release);
+    written.notify_all();
+  }
+  std::map<Outcome, int> counts;
+  struct Measured {
+    int count = 0;
+    double largest = 0;
+    LONG at = 0;
+  };
+  std::map<std::string, Measured> limits;
+  std::vector<LONG> unchecked;
+  std::map<std::string, int> refused;
+  for (auto& future : futures) {
+    for (const Result& result : future.get()) {
+      if (result.outcome == Outcome::kUnchecked) unchecked.push_back(result.code);
+      ++counts[result.outcome];
+      if (result.outcome == Outcome::kRefused) ++refused[result.text];
+      if (result.outcome == Outcome::kLimit) {
+        Measured& measured = limits[result.limit];
+        ++measured.count;
+        if (result.metres > measured.largest)
+          measured = {measured.count, result.metres, result.code};
+        EXPECT_LE(result.metres, kDocumentedLimits.at(result.limit))
+            << result.code << ' ' << result.text;
+      }
+      EXPECT_NE(result.outcome, Outcome::kWrong)
+          << result.code << ' ' << result.text << ' ' << result.metres << " m";
+    }
+  }
+  CPLSetConfigOption("OSR_USE_NON_DEPRECATED", nullptr);
+  EXPECT_THAT(unchecked, testing::IsEmpty()) << "texts that PROJ cannot check";
+  std::printf(
+      "%zu codes, %zu texts: %d agree within 1 m, %d are refused, %d are documented limits, "
+      "%d are wrong, %zu cannot be checked\n",
+      codes.size(), codes.size() * 2, counts[Outcome::kAgrees], counts[Outcome::kRefused],
+      counts[Outcome::kLimit], counts[Outcome::kWrong], unchecked.size());
+  for (const auto& [what, count] : refused) std::printf("  refused: %d %s\n", count, what.c_str());
+  for (const auto& [limit, measured] : limits) {
+    if (std::isinf(kDocumentedLimits.at(limit))) {
+      std::printf("  limit: %s, %d texts\n", limit.c_str(), measured.count);
+    } else {
+      std::printf("  limit: %s, %d texts, up to %.1f m (%d)\n", limit.c_str(), measured.count,
+                  measured.largest, measured.at);
+    }
+  }
+}
+
+/// Where PROJ, without grids, takes a point of WGS 84 from one system into another.
+class ProjBetween {
+ public:
+  explicit ProjBetween(const TempFolder& folder) : folder_(DatabaseFolder(folder, -1)) {
+    const char* const path = folder_.c_str();
+    proj_log_func(context_.get(), nullptr, [](void*, int, const char*) {});
+    proj_context_set_search_paths(context_.get(), 1, &path);
+    proj_context_set_enable_network(context_.get(), false);
+  }
+
+  DPoint operator()(LONG from, LONG to, DPoint degrees) const {
+    const PJ_COORD start = At(from, degrees);
+    return Project(from, to, {start.xy.x, start.xy.y});
+  }
+
+  /// From coordinates of `from`.
+  DPoint Project(LONG from, LONG to, DPoint point) const {
+    const PJ_XY xy =
+        proj_trans(Between(from, to).get(), PJ_FWD, proj_coord(point.x, point.y, 0, 0)).xy;
+    return {xy.x, xy.y};
+  }
+
+  /// West, south, east and north, in degrees.
+  std::array<double, 4> Area(LONG code) const {
+    const Pj crs(proj_create_from_database(context_.get(), "EPSG", std::to_string(code).c_str(),
+                                           PJ_CATEGORY_CRS, false, nullptr));
+    std::array<double, 4> area{};
+    proj_get_area_of_use(context_.get(), crs.get(), &area[0], &area[1], &area[2], &area[3],
+                         nullptr);
+    return area;
+  }
+
+  /// The point in the coordinates of `from`.
+  PJ_COORD At(LONG from, DPoint degrees) const {
+    const PJ_COORD point = proj_coord(degrees.x, degrees.y, 0, 0);
+    return from == kWgs84 ? point : proj_trans(Between(kWgs84, from).get(), PJ_FWD, point);
+  }
+
+ private:
+  Pj Between(LONG from, LONG to) const {
+    const std::string source = "EPSG:" + std::to_string(from);
+    const std::string target = "EPSG:" + std::to_string(to);
+    const Pj operation(
+        proj_create_crs_to_crs(context_.get(), source.c_str(), target.c_str(), nullptr));
+    return Pj(proj_normalize_for_visualization(context_.get(), operation.get()));
+  }
+
+  std::string folder_;
+  CHandle<PJ_CONTEXT, proj_context_destroy> context_{proj_context_create()};
+};
+
+std::string WithoutAuthorities(std::string text) {
+  for (size_t at; (at = text.find(",AUTHORITY[")) != std::string::npos;) {
+    text.erase(at, text.find(']', at) + 1 - at);
+  }
+  return text;
+}
+
+TEST(GisTexts, CommonSystemsAgreeWithProjWithinAMetre) {
+  const TempFolder folder;
+  const ProjBetween proj(folder);
+  const auto gdal = [](LONG code) { return GdalTexts({code, false, false}); };
+  const std::string web_mercator_on_sphere =
+      R"(PROJCS["Web Mercator",GEOGCS["Sphere",DATUM["Sphere",SPHEROID["Sphere",6378137,0]],)"
+      R"(PRIMEM["Greenwich",0],UNIT["Degree",0.0174532925199433]],PROJECTION["Mercator"],)"
+      R"(UNIT["Meter",1]])";
+  const std::string web_mercator = R"(PROJCS["Web Mercator",GEOGCS["WGS 84",DATUM["D_WGS_1984",)"
+                                   R"(SPHEROID["WGS_1984",6378137,298.257223563]],)"
+                                   R"(PRIMEM["Greenwich",0],UNIT["Degree",0.0174532925199433]],)"
+                                   R"(PROJECTION["Mercator_Auxiliary_Sphere"],UNIT["Meter",1]])";
+  const DPoint paris{2.35, 48.85}, london{-0.12, 51.5}, frankfurt{10, 50};
+  const struct {
+    LONG code;
+    std::string text;
+    LONG from;
+    DPoint degrees;
+  } cases[] = {
+      {27572, *gdal(27572)[1], kWgs84, paris},
+      {27572, *gdal(27572)[1], 4275, paris},
+      {3078, *gdal(3078)[0], kWgs84, {-85, 45}},
+      {3079, *gdal(3079)[0], kWgs84, {-85, 45}},
+      {26931, WithoutAuthorities(*gdal(26931)[0]), kWgs84, {-133, 57}},
+      {26931, *gdal(26931)[1], kWgs84, {-133, 57}},
+      {2056, *gdal(2056)[0], kWgs84, {7.4, 46.9}},
+      {3857, *gdal(3857)[0], kWgs84, frankfurt},
+      {3857, *gdal(3857)[1], kWgs84, frankfurt},
+      {3857, web_mercator, kWgs84, frankfurt},
+      {3857, web_mercator_on_sphere, kWgs84, frankfurt},
+  };
+  for (const auto& [code, text, from, degrees] : cases) {
+    const auto target = System(text);
+    const PJ_COORD start = proj.At(from, degrees);
+    const DPoint there =
+        TransformPointBetween(System(from).get(), target.get(), {start.xy.x, start.xy.y});
+    EXPECT_THAT(there, IsNear(proj(from, code, degrees), 1))
+        << code << " from " << from << ' ' << text;
+  }
+  // Web Mercator takes a layer of any datum where WGS 84 has it. Ours of 27700 is not shifted.
+  for (const std::string& text :
+       {*gdal(3857)[0], *gdal(3857)[1], web_mercator, web_mercator_on_sphere}) {
+    for (const auto& [from, degrees] :
+         {std::pair{27572, paris}, {27700, london}, {2056, {7.4, 46.9}}}) {
+      const PJ_COORD start = proj.At(from, degrees);
+      const auto source = System(from);
+      const DPoint ours =
+          TransformPointBetween(source.get(), System(kWgs84).get(), {start.xy.x, start.xy.y});
+      const DPoint there =
+          TransformPointBetween(source.get(), System(text).get(), {start.xy.x, start.xy.y});
+      EXPECT_THAT(there, IsNear(proj(kWgs84, 3857, ours), 1)) << from << ' ' << text;
+      if (from != 27700) {
+        EXPECT_THAT(there, IsNear(proj(from, 3857, degrees), 1)) << from;
+      }
+    }
+  }
+}
+
+// PROJ's oblique stereographic is another projection than the one that we are asked to write.
+TEST(GisTexts, ObliqueStereographicIsOffByNoMoreThanDocumented) {
+  const TempFolder folder;
+  const ProjBetween proj(folder);
+  CPLSetConfigOption("OSR_USE_NON_DEPRECATED", "NO");
+  double largest = 0;
+  LONG worst = 0;
+  for (const ProjCSRow& row : kProjCSRows) {
+    if (row.method != kObliqueStereographic) continue;
+    const auto base = System(row.base);
+    std::vector<ComPtr<CCoordSystemData>> systems = {System(row.code)};
+    for (const std::optional<std::string>& text : GdalTexts({row.code, false, false})) {
+      if (auto system = MakeRef<CCoordSystemData>(); text && system->SetFromWkt(*text)) {
+        systems.push_back(system);
+      }
+    }
+    // Over the whole area, since the error grows away from the origin.
+    const auto [west, south, east, north] = proj.Area(row.code);
+    for (const double x : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+      for (const double y : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+        const DPoint degrees{west + (east - west) * x, south + (north - south) * y};
+        const DPoint expected = proj.Project(row.base, row.code, degrees);
+        for (const auto& system : systems) {
+          const DPoint there = TransformPointBetween(base.get(), system.get(), degrees);
+          const double metres = std::hypot(there.x - expected.x, there.y - expected.y);
+          if (metres > largest) largest = metres, worst = row.code;
+        }
+      }
+    }
+  }
+  CPLSetConfigOption("OSR_USE_NON_DEPRECATED", nullptr);
+  std::printf("oblique stereographic: up to %.1f m (%d), apart from the datum\n", largest, worst);
+  EXPECT_LE(largest, kDocumentedLimits.at("oblique stereographic"));
+}
+
+}  // namespace
+}  // namespace orvane::test

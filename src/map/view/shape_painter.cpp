@@ -38,15 +38,21 @@ void CShapePainter::AddPart(std::span<const DPoint> points, bool clip) {
 /// a margin is the canvas's own first pixel, so there the part counts only when a margin lies
 /// between.
 bool CShapePainter::LiesBeyondOneSide(std::span<const DPoint> points) const {
+  const RECT& clip = clip_rect_;
+  const auto is_beyond = [&](const RECT& pixels) {
+    return pixels.left >= clip.right || pixels.top >= clip.bottom ||
+           (clip.left < device_rect_.left && pixels.right <= clip.left) ||
+           (clip.top < device_rect_.top && pixels.bottom <= clip.top);
+  };
+  // Most parts are seen at once to have a point that is beyond no side.
+  if (points.empty() || !is_beyond(RectAround(transform_.ToDevice(points.front()), 0, 0))) {
+    return false;
+  }
   // The pixels grow or shrink with the coordinates, so the box's corners are their extremes.
   const DRect box = DRect::Around(points);
   const POINT a = transform_.ToDevice(DPoint{box.left, box.top});
   const POINT b = transform_.ToDevice(DPoint{box.right, box.bottom});
-  const RECT pixels = NormalizeRect({a.x, a.y, b.x, b.y});
-  const RECT& clip = clip_rect_;
-  return pixels.left >= clip.right || pixels.top >= clip.bottom ||
-         (clip.left < device_rect_.left && pixels.right <= clip.left) ||
-         (clip.top < device_rect_.top && pixels.bottom <= clip.top);
+  return is_beyond(NormalizeRect({a.x, a.y, b.x, b.y}));
 }
 
 void CShapePainter::AddLine(std::span<const DPoint> points, bool clip) {

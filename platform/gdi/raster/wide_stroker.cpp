@@ -187,17 +187,19 @@ void WideStroker::Capsule(Spot a, Spot b) {
   // a cap does; a pixel more covers the rounding.
   const Spot& leftmost = a.x <= b.x ? a : b;
   const Spot& rightmost = a.x <= b.x ? b : a;
+  const auto widened = [&](double left, double right) {
+    return Span{CeilWithin(left - 1, clip.left, clip.right),
+                CeilWithin(right + 1, clip.left, clip.right)};
+  };
   const auto reach = [&](LONG first, LONG last) {
     double left = std::min(side_at(first, -1), side_at(last, -1));
     double right = std::max(side_at(first, 1), side_at(last, 1));
     if (leftmost.y >= first && leftmost.y <= last) left = leftmost.x - radius;
     if (rightmost.y >= first && rightmost.y <= last) right = rightmost.x + radius;
-    return Span{std::max(CeilWithin(left, clip.left, clip.right) - 1, clip.left),
-                std::min(CeilWithin(right, clip.left, clip.right) + 1, clip.right)};
+    return widened(left, right);
   };
   // Its box will do where whole rows are painted.
-  const Span box{std::max(CeilWithin(leftmost.x - radius, clip.left, clip.right) - 1, clip.left),
-                 std::min(CeilWithin(rightmost.x + radius, clip.left, clip.right) + 1, clip.right)};
+  const Span box = widened(leftmost.x - radius, rightmost.x + radius);
   const auto has_painted = [&](int level, LONG y, LONG end) {
     return painted_->HasPainted(level, y, box) || painted_->HasPainted(level, y, reach(y, end - 1));
   };

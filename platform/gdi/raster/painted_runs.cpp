@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "platform/system/rect.h"
 
@@ -40,6 +41,12 @@ bool PaintedRuns::HasPainted(int level, LONG y, Run run) {
   return Settled(level, (y - Top()) / kGroupHeights[level]).Contains(run);
 }
 
+bool PaintedRuns::HasPainted(LONG y, Run run) const {
+  const Row& row = rows_[y - Top()];
+  return std::any_of(row.runs.begin(), row.runs.begin() + row.count,
+                     [&](const Run& painted) { return painted.Contains(run); });
+}
+
 void PaintedRuns::Paint(LONG y, Run run) {
   ++work_.rows;
   Row& row = rows_[y - Top()];
@@ -58,9 +65,9 @@ void PaintedRuns::Paint(LONG y, Run run) {
   if (last - first == 1 && *first == merged) return;
 
   if (first == last && row.count == Row::kCapacity) {
-    // No room: the shortest of the old runs and the new one is forgotten.
+    // No room: the shortest of the old runs is forgotten. The new one is kept, for the next
+    // stroke is most likely to come near it.
     const auto shortest = std::min_element(begin, end, IsShorter);
-    if (shortest->Length() >= run.Length()) return;
     if (shortest < first) --first;
     std::copy(shortest + 1, end, shortest);
     --row.count;

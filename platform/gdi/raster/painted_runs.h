@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/gdi/raster/ink.h"
@@ -38,7 +37,7 @@ class PaintedRuns {
   /// The sizes of groups, the smallest first.
   static constexpr int kLevels = 2;
 
-  /// What it has done since it was made: rows visited, and pixels painted.
+  /// What it has done since it was made: the runs it was asked to paint, and the pixels it painted.
   struct Work {
     std::uint64_t rows = 0, pixels = 0;
   };
@@ -62,6 +61,9 @@ class PaintedRuns {
   /// Whether each row of the group of `y` has painted all of `run`.
   bool HasPainted(int level, LONG y, Run run);
 
+  /// Whether the row `y` has painted all of `run`.
+  bool HasPainted(LONG y, Run run) const;
+
   /// Paints what the row `y` of the clip rectangle has not painted of `run`, which lies within it.
   void Paint(LONG y, Run run);
 
@@ -77,7 +79,7 @@ class PaintedRuns {
     bool changed = false;
   };
 
-  /// From left to right. When there is no room for one more, the shortest is forgotten.
+  /// From left to right, apart. When there is no room for a new one, the shortest is forgotten.
   struct Row {
     static constexpr std::size_t kCapacity = 4;
 

@@ -200,26 +200,26 @@ void WideStroker::Capsule(Spot a, Spot b) {
   };
   // Its box will do where whole rows are painted.
   const Span box = widened(leftmost.x - radius, rightmost.x + radius);
-  const auto has_painted = [&](int level, LONG y, LONG end) {
-    return painted_->HasPainted(level, y, box) || painted_->HasPainted(level, y, reach(y, end - 1));
-  };
   // From the largest groups of rows down to single rows, a group is passed over when each of its
   // rows has painted all that the capsule reaches there.
-  const auto paint_rows = [&](const auto& self, int level, LONG y, LONG end) -> void {
+  const auto paint_rows = [&](const auto& self, int level, LONG y, LONG end, Span within) -> void {
     while (y < end) {
       if (level < 0) {
-        if (const Span span = span_at(y); span.left < span.right) painted_->Paint(y, span);
+        if (!painted_->HasPainted(y, within)) {
+          if (const Span span = span_at(y); span.left < span.right) painted_->Paint(y, span);
+        }
         ++y;
         continue;
       }
       const LONG group_end = std::min(painted_->GroupEnd(level, y), end);
-      if (!has_painted(level, y, group_end)) {
-        self(self, level - 1, y, group_end);
+      if (!painted_->HasPainted(level, y, box)) {
+        const Span reached = reach(y, group_end - 1);
+        if (!painted_->HasPainted(level, y, reached)) self(self, level - 1, y, group_end, reached);
       }
       y = group_end;
     }
   };
-  paint_rows(paint_rows, PaintedRuns::kLevels - 1, top, bottom);
+  paint_rows(paint_rows, PaintedRuns::kLevels - 1, top, bottom, box);
 }
 
 /// Deals with a capsule that plainly covers all of the clip rectangle, or none of it.

@@ -34,7 +34,7 @@ class PaintedRuns {
     bool Contains(Run run) const { return left <= run.left && run.right <= right; }
   };
 
-  /// The sizes of groups, the smallest first.
+  /// How many sizes of groups there are. Level 0 is the smallest.
   static constexpr int kLevels = 2;
 
   /// What it has done since it was made: the runs it was asked to paint, and the pixels it painted.

@@ -54,7 +54,7 @@ bool IntersectClipRect(HDC dc, const RECT& rect) {
 
 RECT GetClipBox(HDC dc) {
   DeviceContext* context = DeviceContext::Find(dc);
-  return context ? context->surface().clip() : RECT{};
+  return context ? context->clip_box() : RECT{};
 }
 
 int SaveDC(HDC dc) {

@@ -6,6 +6,7 @@
 #include "platform/gdi/hdc.h"
 #include "platform/gdi/raster/draw_state.h"
 #include "platform/gdi/raster/ellipse_rows.h"
+#include "platform/gdi/raster/painted_runs.h"
 #include "platform/gdi/raster/polygon_filler.h"
 #include "platform/gdi/raster/surface.h"
 
@@ -25,7 +26,18 @@ class DeviceContext {
   /// None when every handle was in use.
   HDC handle() const { return handle_; }
 
-  Surface surface() { return Surface(bitmap, state.origin, state.clip); }
+  /// To draw on. What is drawn may cover what very wide pens have painted, so they forget it.
+  Surface surface() {
+    painted_runs.Forget();
+    return surface_as_it_is();
+  }
+
+  /// To draw on with what tells `painted_runs` itself what it covers: a stroke, or a fill that
+  /// forgets its area.
+  Surface surface_as_it_is() { return Surface(bitmap, state.origin, state.clip); }
+
+  /// The clip rectangle in the caller's coordinates.
+  RECT clip_box() { return surface_as_it_is().clip(); }
 
   Bitmap bitmap;
   DrawState state;
@@ -36,6 +48,7 @@ class DeviceContext {
   EllipseRows ellipse_rows;
   std::vector<LONG> source_columns;
   std::vector<BYTE> stretched_row;
+  PaintedRuns painted_runs;
 
  private:
   HDC handle_;

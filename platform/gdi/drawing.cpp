@@ -20,7 +20,7 @@ PenKind KindOf(const Pen& pen) {
 }
 
 /// Draws paths that lie one after the other in `points`.
-void StrokePaths(const Surface& surface, const DrawState& state, std::span<const POINT> points,
+void StrokePaths(DeviceContext& context, std::span<const POINT> points,
                  std::span<const LONG> counts, bool closed) {
   const auto stroke_with = [&](auto&& stroker) {
     for (const LONG count : counts) {
@@ -28,14 +28,16 @@ void StrokePaths(const Surface& surface, const DrawState& state, std::span<const
       points = points.subspan(count);
     }
   };
-  if (KindOf(state.pen) == PenKind::kThin) stroke_with(ThinStroker(surface, state));
-  if (KindOf(state.pen) == PenKind::kWide) stroke_with(WideStroker(surface, state));
+  const DrawState& state = context.state;
+  if (KindOf(state.pen) == PenKind::kThin) stroke_with(ThinStroker(context.surface(), state));
+  if (KindOf(state.pen) == PenKind::kWide) {
+    stroke_with(WideStroker(context.surface_as_it_is(), state, context.painted_runs));
+  }
 }
 
-void StrokePath(const Surface& surface, const DrawState& state, std::span<const POINT> points,
-                bool closed) {
+void StrokePath(DeviceContext& context, std::span<const POINT> points, bool closed) {
   const LONG count = Saturate(points.size());
-  StrokePaths(surface, state, points, {&count, 1}, closed);
+  StrokePaths(context, points, {&count, 1}, closed);
 }
 
 /// The box that a rectangle or an ellipse covers. Without an outline it is one pixel smaller.
@@ -91,7 +93,7 @@ void PaintRectangle(DeviceContext& context, const RECT& box) {
   if (pen == PenKind::kThin && ring[0] == ring[2]) {
     surface.FillRect(box, state.PenInk());  // A ring without length has no pixels.
   } else {
-    StrokePath(surface, state, ring, /*closed=*/true);
+    StrokePath(context, ring, /*closed=*/true);
   }
 }
 
@@ -109,7 +111,9 @@ void PaintEllipse(DeviceContext& context, const RECT& box) {
       PaintDashedRim(ThinStroker(surface, state), rows, box, shown);
     }
   }
-  if (pen == PenKind::kWide) WideStroker(surface, state).StrokeEllipse(box);
+  if (pen == PenKind::kWide) {
+    WideStroker(context.surface_as_it_is(), state, context.painted_runs).StrokeEllipse(box);
+  }
 }
 
 bool PaintInBox(HDC dc, const RECT& rect, auto paint) {
@@ -139,7 +143,7 @@ bool FillSolidRect(HDC dc, const RECT& rect, COLORREF color) {
 bool Polyline(HDC dc, std::span<const POINT> points) {
   DeviceContext* context = DeviceContext::Find(dc);
   if (!context || points.size() < 2) return false;
-  StrokePath(context->surface(), context->state, points, /*closed=*/false);
+  StrokePath(*context, points, /*closed=*/false);
   return true;
 }
 
@@ -158,9 +162,13 @@ bool PolyPolygon(HDC dc, std::span<const POINT> points, std::span<const LONG> co
   if (!context || total < 2 || total > points.size()) return false;
 
   points = points.first(total);
-  const Surface surface = context->surface();
-  context->polygon_filler.Fill(points, counts, SpanPainter(surface, context->state));
-  StrokePaths(surface, context->state, points, counts, /*closed=*/true);
+  const Surface surface = context->surface_as_it_is();
+  const SpanPainter painter(surface, context->state);
+  if (!painter.IsInvisible()) {
+    context->painted_runs.Forget(surface, InflateRect(BoundsOf(points), 1, 1));
+  }
+  context->polygon_filler.Fill(points, counts, painter);
+  StrokePaths(*context, points, counts, /*closed=*/true);
   return true;
 }
 

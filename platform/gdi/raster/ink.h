@@ -23,6 +23,8 @@ class Ink {
     set_ = mode == R2_MASKPEN ? 0 : stored;
   }
 
+  friend bool operator==(const Ink&, const Ink&) = default;
+
   bool IsOpaque() const { return keep_ == 0; }
   bool IsInvisible() const { return keep_ == kAllBits && set_ == 0; }
 

@@ -62,7 +62,7 @@ struct WideStroker::Oval {
   double radius_x, radius_y;
 };
 
-WideStroker::WideStroker(const Surface& surface, const DrawState& state)
+WideStroker::WideStroker(const Surface& surface, const DrawState& state, PaintedRuns& painted)
     : surface_(surface),
       ink_(state.PenInk()),
       width_(state.pen.width),
@@ -70,7 +70,9 @@ WideStroker::WideStroker(const Surface& surface, const DrawState& state)
       shift_(state.pen.width % 2 == 0 ? kEvenShift : 0),
       dashes_(DashesOf(state.pen.style)),
       period_(width_ * std::accumulate(dashes_.begin(), dashes_.end(), 0)),
-      painted_(state.pen.width >= kVeryWide ? Height(surface.clip()) : 0) {}
+      painted_(state.pen.width >= kVeryWide ? &painted : nullptr) {
+  painted_ ? painted.Begin(surface, ink_) : painted.Forget();
+}
 
 void WideStroker::Stroke(std::span<const POINT> points, bool closed) {
   phase_ = 0;
@@ -101,7 +103,7 @@ void WideStroker::StrokeEllipse(const RECT& box) {
 /// Whether the pen, anywhere in the rectangle with these corners, misses the clip rectangle.
 bool WideStroker::IsOutOfReach(Spot a, Spot b) const {
   const RECT& clip = surface_.clip();
-  return all_painted_ || std::max(a.x, b.x) + radius_ < clip.left ||
+  return (painted_ && painted_->IsAllPainted()) || std::max(a.x, b.x) + radius_ < clip.left ||
          std::min(a.x, b.x) - radius_ > clip.right || std::max(a.y, b.y) + radius_ < clip.top ||
          std::min(a.y, b.y) - radius_ > clip.bottom;
 }
@@ -149,7 +151,7 @@ void WideStroker::DashedSegment(Spot from, Spot to) {
 }
 
 void WideStroker::Capsule(Spot a, Spot b) {
-  if (IsOutOfReach(a, b) || (!painted_.empty() && SettleFromAfar(a, b))) return;
+  if (IsOutOfReach(a, b) || (painted_ && SettleFromAfar(a, b))) return;
   if (a.y > b.y) std::swap(a, b);
   const double radius = radius_;
   const double dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
@@ -167,14 +169,57 @@ void WideStroker::Capsule(Spot a, Spot b) {
   };
 
   const RECT clip = surface_.clip();
+  const auto span_at = [&](LONG y) {
+    return Span{CeilWithin(side_at(y, -1), clip.left, clip.right),
+                CeilWithin(side_at(y, 1), clip.left, clip.right)};
+  };
+  const LONG top = CeilWithin(a.y - radius, clip.top, clip.bottom);
   const LONG bottom = CeilWithin(b.y + radius, clip.top, clip.bottom);
-  for (LONG y = CeilWithin(a.y - radius, clip.top, clip.bottom); y < bottom; ++y) {
-    const Span span{CeilWithin(side_at(y, -1), clip.left, clip.right),
-                    CeilWithin(side_at(y, 1), clip.left, clip.right)};
-    if (span.left >= span.right) continue;
-    painted_.empty() ? ink_.Fill(surface_.At(span.left, y), span.right - span.left)
-                     : PaintOnce(y, span);
+  if (!painted_) {
+    for (LONG y = top; y < bottom; ++y) {
+      const Span span = span_at(y);
+      if (span.left < span.right) ink_.Fill(surface_.At(span.left, y), span.right - span.left);
+    }
+    return;
   }
+
+  // A side is convex, so in a band of rows it reaches farthest in its first or last row, or where
+  // a cap does; a pixel more covers the rounding.
+  const Spot& leftmost = a.x <= b.x ? a : b;
+  const Spot& rightmost = a.x <= b.x ? b : a;
+  const auto widened = [&](double left, double right) {
+    return Span{CeilWithin(left - 1, clip.left, clip.right),
+                CeilWithin(right + 1, clip.left, clip.right)};
+  };
+  const auto reach = [&](LONG first, LONG last) {
+    double left = std::min(side_at(first, -1), side_at(last, -1));
+    double right = std::max(side_at(first, 1), side_at(last, 1));
+    if (leftmost.y >= first && leftmost.y <= last) left = leftmost.x - radius;
+    if (rightmost.y >= first && rightmost.y <= last) right = rightmost.x + radius;
+    return widened(left, right);
+  };
+  // Its box will do where whole rows are painted.
+  const Span box = widened(leftmost.x - radius, rightmost.x + radius);
+  // From the largest groups of rows down to single rows, a group is passed over when each of its
+  // rows has painted all that the capsule reaches there.
+  const auto paint_rows = [&](const auto& self, int level, LONG y, LONG end, Span within) -> void {
+    while (y < end) {
+      if (level < 0) {
+        if (!painted_->HasPainted(y, within)) {
+          if (const Span span = span_at(y); span.left < span.right) painted_->Paint(y, span);
+        }
+        ++y;
+        continue;
+      }
+      const LONG group_end = std::min(painted_->GroupEnd(level, y), end);
+      if (!painted_->HasPainted(level, y, box)) {
+        const Span reached = reach(y, group_end - 1);
+        if (!painted_->HasPainted(level, y, reached)) self(self, level - 1, y, group_end, reached);
+      }
+      y = group_end;
+    }
+  };
+  paint_rows(paint_rows, PaintedRuns::kLevels - 1, top, bottom, box);
 }
 
 /// Deals with a capsule that plainly covers all of the clip rectangle, or none of it.
@@ -186,19 +231,8 @@ bool WideStroker::SettleFromAfar(Spot a, Spot b) {
   const double nearest = squared > 0 ? std::clamp((x * dx + y * dy) / squared, 0.0, 1.0) : 0;
   const double distance = std::hypot(x - nearest * dx, y - nearest * dy);
   if (std::abs(distance - radius_) <= std::hypot(half_width, half_height) + 1) return false;
-  if (distance < radius_) {
-    surface_.FillRect(clip, ink_);
-    all_painted_ = true;
-  }
+  if (distance < radius_) painted_->PaintAll();
   return true;
-}
-
-void WideStroker::PaintOnce(LONG y, Span span) {
-  Span& painted = painted_[y - surface_.clip().top];
-  if (span.right < painted.left || span.left > painted.right) painted = {span.left, span.left};
-  surface_.FillSpan(y, span.left, painted.left, ink_);
-  surface_.FillSpan(y, painted.right, span.right, ink_);
-  painted = {std::min(painted.left, span.left), std::max(painted.right, span.right)};
 }
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "platform/gdi/raster/draw_state.h"
 #include "platform/gdi/raster/ink.h"
+#include "platform/gdi/raster/painted_runs.h"
 #include "platform/gdi/raster/surface.h"
 
 namespace orvane {
@@ -12,10 +12,16 @@ namespace orvane {
 /// Draws with a pen of two pixels or more: every pixel whose centre lies within half the width of
 /// the path. That is a capsule around each segment or dash, which gives round caps and joins for
 /// nothing. A capsule is convex, so it has one span in each visible row, found in closed form.
-/// Under a very wide pen the capsules overlap almost wholly, so each row remembers what it has had.
+///
+/// Under a very wide pen the capsules overlap almost wholly, within a path and from one path to
+/// the next, so `PaintedRuns` remembers what each row has had. A capsule then passes over a band
+/// of rows at once where all that it reaches there is painted, which leaves the work of the rows
+/// to the few capsules at the edge of what is painted: the cost follows the canvas and the path,
+/// not the width.
 class WideStroker {
  public:
-  WideStroker(const Surface& surface, const DrawState& state);
+  /// `painted` serves the pens that are very wide, and the others tell it what they cover.
+  WideStroker(const Surface& surface, const DrawState& state, PaintedRuns& painted);
 
   /// Draws at least one point, starting the dash pattern afresh.
   void Stroke(std::span<const POINT> points, bool closed);
@@ -28,9 +34,7 @@ class WideStroker {
     double x, y;
   };
   struct Oval;
-  struct Span {
-    LONG left = 0, right = 0;
-  };
+  using Span = PaintedRuns::Run;
 
   Spot Centre(double x, double y) const { return {x + shift_, y + shift_}; }
   bool IsOutOfReach(Spot a, Spot b) const;
@@ -39,7 +43,6 @@ class WideStroker {
   void DashedSegment(Spot from, Spot to);
   void Capsule(Spot a, Spot b);
   bool SettleFromAfar(Spot a, Spot b);
-  void PaintOnce(LONG y, Span span);
 
   Surface surface_;
   Ink ink_;
@@ -50,9 +53,8 @@ class WideStroker {
   std::span<const int> dashes_;
   double period_;
   double phase_ = 0;
-  /// For a very wide pen: a span of each visible row that is painted already.
-  std::vector<Span> painted_;
-  bool all_painted_ = false;
+  /// For a very wide pen only.
+  PaintedRuns* painted_;
 };
 
 }  // namespace orvane

@@ -92,8 +92,8 @@ Pen CLineDrawer::InnerPen() const {
 
 LONG CLineDrawer::TieHalfLength() const { return std::max(GetSize().cx / 2 + 2, 2); }
 
+/// The segment itself is drawn already, as part of the line, with the same pen.
 void CLineDrawer::DrawTies(HDC dc, POINT from, POINT to) const {
-  Line(dc, from, to);
   const double dx = static_cast<double>(to.x) - from.x;
   const double dy = static_cast<double>(to.y) - from.y;
   const double length = std::hypot(dx, dy);

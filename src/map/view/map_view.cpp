@@ -19,6 +19,11 @@ DRect CenteredOn(DRect extent, DPoint center) {
   return extent;
 }
 
+/// The point of `box` nearest to `point`. The box must not be empty.
+DPoint NearestIn(DPoint point, const DRect& box) {
+  return {std::clamp(point.x, box.left, box.right), std::clamp(point.y, box.bottom, box.top)};
+}
+
 }  // namespace
 
 DPoint CMapView::DevicePointToMap(POINT pixel) const {
@@ -60,18 +65,18 @@ void CMapView::SetViewExtent(const DRect& wanted) {
                            std::trunc(extent.bottom * scale) + DeviceHeight()}};
 }
 
-void CMapView::CenterAt(DPoint center) { SetViewExtent(CenteredOn(extent_, center)); }
+void CMapView::CenterAt(DPoint center) { SetViewExtent(MovedTo(extent_, center)); }
 
 void CMapView::ZoomIn(DPoint center) {
   DRect half = extent_;
   half.Inflate(-0.25 * half.Width(), -0.25 * half.Height());
-  SetViewExtent(CenteredOn(half, center));
+  SetViewExtent(MovedTo(half, center));
 }
 
 void CMapView::ZoomOut(DPoint center) {
   DRect twice = extent_;
   twice.Inflate(0.5 * twice.Width(), 0.5 * twice.Height());
-  SetViewExtent(CenteredOn(twice, center));
+  SetViewExtent(MovedTo(twice, center));
   if (extent_.left < full_.left && extent_.right > full_.right && extent_.top > full_.top &&
       extent_.bottom < full_.bottom) {
     SetViewExtent(full_);
@@ -126,6 +131,16 @@ CMapView::Fit CMapView::ComputeScale(const DRect& extent) const {
   return across < down ? Fit{across, true} : Fit{down, false};
 }
 
+/// A point farther off than the panning limit gives the same view as one just beyond it, whose
+/// coordinates do not swamp those of the extent's sides.
+DRect CMapView::MovedTo(const DRect& extent, DPoint center) const {
+  if (full_.IsEmpty() || !IsFinite(center)) return CenteredOn(extent, center);
+  DRect beyond = full_;
+  beyond.Inflate(4 * (full_.Width() + std::abs(extent.Width())),
+                 4 * (full_.Height() + std::abs(extent.Height())));
+  return CenteredOn(extent, NearestIn(center, beyond));
+}
+
 // Below, a side is moved once more by what rounding has left over: the next step compares exactly.
 
 void CMapView::FitToCanvas(DRect& extent) const {
@@ -173,7 +188,8 @@ void CMapView::AddMargin(DRect& extent) const {
 }
 
 void CMapView::LimitZoomIn(DRect& extent) const {
-  const DPoint center = extent.Center();
+  // Where panning is to leave the extent, not where it was asked for.
+  const DPoint center = NearestIn(extent.Center(), full_);
   const double magnitude = std::max({std::abs(center.x), std::abs(center.y), 1.0});
   const double smallest = std::max(magnitude * kFinestPixel, smallest_pixel_);
   const auto [scale, width_limited] = ComputeScale(extent);

@@ -71,6 +71,7 @@ class CMapView {
   void LimitZoomOut(DRect& extent) const;
   void LimitExtent(DRect& extent) const;
   void AddMargin(DRect& extent) const;
+  DRect MovedTo(const DRect& extent, DPoint center) const;
   void LimitZoomIn(DRect& extent) const;
   void LimitPanning(DRect& extent, bool horizontally, bool vertically) const;
 

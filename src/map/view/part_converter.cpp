@@ -1,6 +1,10 @@
 #include "map/view/part_converter.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace orvane {
 namespace {
@@ -9,6 +13,70 @@ constexpr double kReach = DeviceTransform::kReach;
 
 /// With an origin below this, a pixel within reach can be worked out in 64-bit integers.
 constexpr double kFarthestOrigin = 0x1p61;
+
+/// A sum of products, rounded once. Each product and each partial sum is split into its rounded
+/// value and the error of that rounding, so nothing is lost until the end. Its parts do not
+/// overlap and grow in magnitude, which makes their plain sum, smallest first, all but exact.
+class CExactSum {
+ public:
+  void AddProduct(double a, double b) {
+    const double product = a * b;
+    Add(product);
+    Add(std::fma(a, b, -product));
+  }
+
+  double Value() const {
+    double value = 0;
+    for (const double part : std::span(parts_).first(count_)) value += part;
+    return value;
+  }
+
+ private:
+  void Add(double value) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+      const double sum = value + parts_[i];
+      const double error = TwoSumError(value, parts_[i], sum);
+      value = sum;
+      if (error != 0) parts_[kept++] = error;
+    }
+    parts_[kept] = value;
+    count_ = kept + 1;
+  }
+
+  static double TwoSumError(double a, double b, double sum) {
+    const double b_part = sum - a;
+    return (a - (sum - b_part)) + (b - b_part);
+  }
+
+  std::array<double, 8> parts_{};
+  std::size_t count_ = 0;
+};
+
+/// The other coordinate of the point where the line from `inside` to `beyond` crosses the border
+/// at `border` on `axis`. The ends may lie so far off that their difference keeps none of the
+/// pixels between them, so the crossing is worked out from the ends themselves:
+/// (inside (beyond - border) + beyond (border - inside)) / (beyond - inside), on the other axis
+/// above and on `axis` below.
+double CrossingAt(double border, DPoint inside, DPoint beyond, double DPoint::*axis,
+                  double DPoint::*other) {
+  // Halving all coordinates alike keeps the products finite and changes no digit.
+  const double largest = std::max({std::abs(inside.x), std::abs(inside.y), std::abs(beyond.x),
+                                   std::abs(beyond.y), std::abs(border)});
+  const int shrink = largest > 0x1p500 ? 600 : 0;
+  const auto scaled = [&](double value) { return std::ldexp(value, -shrink); };
+  const double c = scaled(border), a_in = scaled(inside.*axis), a_out = scaled(beyond.*axis);
+  const double o_in = scaled(inside.*other), o_out = scaled(beyond.*other);
+
+  // The differences are sums of two terms each, which the products take one at a time.
+  CExactSum numerator;
+  for (const auto [factor, plus, minus] :
+       {std::array{o_in, a_out, c}, std::array{o_out, c, a_in}}) {
+    numerator.AddProduct(factor, plus);
+    numerator.AddProduct(-factor, minus);
+  }
+  return std::ldexp(numerator.Value() / (a_out - a_in), shrink);
+}
 
 }  // namespace
 
@@ -66,9 +134,12 @@ std::span<POINT> CPartConverter::ConvertFarChain(std::span<const DPoint> points,
 /// Replaces what lies beyond one side of the square by a stretch along that side.
 void CPartConverter::CutAtBorder(double DPoint::*axis, double sign, bool closed) {
   const auto is_beyond = [&](DPoint point) { return sign * point.*axis > kReach; };
+  const auto other = axis == &DPoint::x ? &DPoint::y : &DPoint::x;
   const auto crossing = [&](DPoint inside, DPoint beyond) {
-    const double share = (sign * kReach - inside.*axis) / (beyond.*axis - inside.*axis);
-    return DPoint{std::lerp(inside.x, beyond.x, share), std::lerp(inside.y, beyond.y, share)};
+    DPoint point;
+    point.*axis = sign * kReach;
+    point.*other = CrossingAt(sign * kReach, inside, beyond, axis, other);
+    return point;
   };
   cut_.clear();
   for (std::size_t i = 0; i < far_.size(); ++i) {

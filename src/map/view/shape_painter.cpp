@@ -11,7 +11,8 @@ const CDeviceShape& CShapePainter::DrawShape(const IGeometry& shape, CDrawer* dr
   if (clip) {
     // What is cut off is laid on the clip rectangle's border, where no paint may reach the canvas.
     const LONG margin = drawer ? std::max(drawer->GetEffectiveWidth(), 1) : 0;
-    clipper_.SetClipRect(InflateRect(device_rect_, margin, margin));
+    clip_rect_ = InflateRect(device_rect_, margin, margin);
+    clipper_.SetClipRect(clip_rect_);
   }
   for (UINT part = 0, count = shape.GetPartCount(); part < count; ++part) {
     AddPart(shape.Part(part), clip);
@@ -31,7 +32,31 @@ void CShapePainter::AddPart(std::span<const DPoint> points, bool clip) {
   if (!pixels.empty()) shape_.AddPart(pixels);
 }
 
+/// Whether all pixels of a part lie beyond one side of the clip rectangle. Clipped, the part would
+/// run along that side, where nothing drawn or labelled along it reaches the canvas: the margin
+/// holds the drawer's paint, and labels keep to the canvas. On the left and the top a side without
+/// a margin is the canvas's own first pixel, so there the part counts only when a margin lies
+/// between.
+bool CShapePainter::LiesBeyondOneSide(std::span<const DPoint> points) const {
+  const RECT& clip = clip_rect_;
+  const auto is_beyond = [&](const RECT& pixels) {
+    return pixels.left >= clip.right || pixels.top >= clip.bottom ||
+           (clip.left < device_rect_.left && pixels.right <= clip.left) ||
+           (clip.top < device_rect_.top && pixels.bottom <= clip.top);
+  };
+  // Most parts are seen at once to have a point that is beyond no side.
+  if (points.empty() || !is_beyond(RectAround(transform_.ToDevice(points.front()), 0, 0))) {
+    return false;
+  }
+  // The pixels grow or shrink with the coordinates, so the box's corners are their extremes.
+  const DRect box = DRect::Around(points);
+  const POINT a = transform_.ToDevice(DPoint{box.left, box.top});
+  const POINT b = transform_.ToDevice(DPoint{box.right, box.bottom});
+  return is_beyond(NormalizeRect({a.x, a.y, b.x, b.y}));
+}
+
 void CShapePainter::AddLine(std::span<const DPoint> points, bool clip) {
+  if (clip && LiesBeyondOneSide(points)) return;
   std::span<POINT> line = converter_.ConvertChain(points, false);
   if (clip) line = clipper_.Clip(line, false).value_or(line);
   if (line.size() >= 2) {
@@ -42,6 +67,7 @@ void CShapePainter::AddLine(std::span<const DPoint> points, bool clip) {
 }
 
 void CShapePainter::AddRing(std::span<const DPoint> points, bool clip) {
+  if (clip && LiesBeyondOneSide(points)) return;
   std::span<POINT> ring = converter_.ConvertChain(points, true);
   if (clip && ring.size() > 2) ring = clipper_.Clip(ring, true).value_or(ring);
   if (ring.size() > 2) {

@@ -23,6 +23,7 @@ class CShapePainter {
 
  private:
   void AddPart(std::span<const DPoint> points, bool clip);
+  bool LiesBeyondOneSide(std::span<const DPoint> points) const;
   void AddLine(std::span<const DPoint> points, bool clip);
   void AddRing(std::span<const DPoint> points, bool clip);
 
@@ -30,6 +31,7 @@ class CShapePainter {
   const RECT device_rect_;
   const DeviceTransform transform_;
   CPartConverter converter_;
+  RECT clip_rect_{};
   CPolyClipper clipper_;
   CDeviceShape shape_;
 };

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "map/drawers/font_symbol_drawer.h"
@@ -93,6 +95,47 @@ TEST(LineDrawer, LaysOnlyTheTiesInViewOfAnEndlessRailroad) {
   for (int i = 0; i < 100; ++i) back_and_forth.push_back({i % 2 == 0 ? -1 << 29 : 1 << 29, 3});
   EXPECT_EQ(PaintLine({42, 6}, mcRailroadLine, 1, back_and_forth)[2],
             "#.......#.......#.......#.......#.......#.");
+}
+
+/// A railroad as its rule reads: the line, then each segment again with all of its ties.
+Sketch PaintRailroadInFull(SIZE canvas, LONG width, const std::vector<POINT>& points) {
+  const MemoryDC surface = WhiteSurface(canvas.cx, canvas.cy);
+  const HDC dc = surface.handle();
+  SelectObject(dc, Pen{PS_SOLID, width});
+  Polyline(dc, points);
+  const double spacing = std::max(width * 5, 8), half = std::max((width + 4) / 2, 2);
+  const auto r = [](double value) { return static_cast<LONG>(std::round(value)); };
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const POINT p1 = points[i - 1], p2 = points[i];
+    Line(dc, p1, p2);
+    const double angle = std::atan2(p1.y - p2.y, p1.x - p2.x);
+    const double ux = -std::cos(angle), uy = -std::sin(angle);
+    const LONG n = r(std::hypot(p2.x - p1.x, p2.y - p1.y) / spacing);
+    POINT base = p1;
+    for (LONG tie = 0; tie < n; ++tie) {
+      Line(dc, {base.x + r(ux * spacing + uy * half), base.y + r(uy * spacing - ux * half)},
+           {base.x + r(ux * spacing - uy * half), base.y + r(uy * spacing + ux * half)});
+      base = {p1.x + r(tie * (p2.x - p1.x) / static_cast<double>(n)),
+              p1.y + r(tie * (p2.y - p1.y) / static_cast<double>(n))};
+    }
+  }
+  return SketchOf(surface.bitmap());
+}
+
+TEST(LineDrawer, LaysEveryTieOfARailroadThatReachesTheCanvas) {
+  std::mt19937 random(4);
+  const auto any = [&](LONG low, LONG high) {
+    return low + static_cast<LONG>(random() % (high - low));
+  };
+  for (int trial = 0; trial < 200; ++trial) {
+    const LONG width = std::array{1, 2, 3, 7, 30, 120}[trial % 6];
+    const LONG reach = std::array{60, 400, 20000}[trial / 6 % 3];
+    std::vector<POINT> points;
+    for (int i = 0; i < 4; ++i) points.push_back({any(-reach, reach), any(-reach, reach)});
+    EXPECT_EQ(PaintLine({50, 40}, mcRailroadLine, width, points),
+              PaintRailroadInFull({50, 40}, width, points))
+        << "trial " << trial;
+  }
 }
 
 TEST(LineDrawer, LeavesNoGapBetweenThePiecesOfALongLine) {

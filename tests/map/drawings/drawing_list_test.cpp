@@ -69,6 +69,30 @@ TEST_F(DrawingList, JoinsRoadsWhereTheyCross) {
   EXPECT_EQ(sketch[4].substr(0, 9), "rrrrrrrrr");
 }
 
+TEST_F(DrawingList, DrawsALineFromFarAwayWhereItCrossesTheCanvas) {
+  constexpr double kFar = 0x1p83;  // About 1e25 pixels off.
+  struct Case {
+    DPoint from, to;
+    int pixels;
+    POINT on;
+  };
+  for (const auto& [from, to, pixels, on] : {
+           Case{{-kFar, 40}, {kFar, 40}, 200, {123, 40}},
+           Case{{30, kFar}, {30, -kFar}, 100, {30, 77}},
+           Case{{-kFar, -kFar}, {kFar, kFar}, 100, {77, 77}},
+           Case{{kFar, kFar}, {-0x1p60, -0x1p60}, 100, {5, 5}},
+           Case{{-kFar, -kFar}, {50, 50}, 50, {49, 49}},
+           Case{{-0x1p1000, -0x1p1000}, {0x1p1000, 0x1p1000}, 100, {98, 98}},
+       }) {
+    Scene scene;
+    CDrawingList list;
+    list.AddLine(from, to, MakeRef<CLineDrawer>(1, Stroke{}), mcPixels);
+    DrawUserDrawings(scene.params(), list, mcPixels);
+    EXPECT_EQ(CountPixels(scene.picture(), kBlack), pixels) << from.x << " " << to.x;
+    EXPECT_EQ(scene.picture().GetPixel(on.x, on.y), kBlack) << from.x << " " << to.x;
+  }
+}
+
 TEST_F(DrawingList, PutsAStringsTopLeftCornerOnItsPointInTheFontAsItIsNow) {
   list_.AddString({40, 30}, "H", font_, mcPixels);
   font_->settings().face.height = 40;

@@ -64,6 +64,11 @@ TEST_F(FeatureDrawing, AllocatesNothingPerRecordWithARendererByTexts) {
   }
 }
 
+TEST_F(FeatureDrawing, AllocatesNothingPerRecordWithASymbolWiderThanTheCanvas) {
+  ExpectNothingPerRecord(
+      [](const auto& layer) { Get(layer, &ICLayer::get_Symbol)->put_Size(300); });
+}
+
 TEST_F(FeatureDrawing, DoesNotLookForAMissingBitmapForEveryRecord) {
   ExpectNothingPerRecord([&](const auto& layer) {
     const ComPtr<ISymbol> symbol = Classify(layer, 1);

@@ -40,11 +40,16 @@ TEST(MapView, KeepsZoomingAndPanningWithinTheFullExtent) {
   view.SetViewExtent({0, 30, 40, 0});
   view.ZoomIn({50, 50});
   ExpectNear(view.GetViewExtent(), {40, 57.5, 60, 42.5});
-  view.CenterAt({1e6, -1e6});
-  ExpectNear(view.GetViewExtent(), {80.1, 14.9, 100.1, -0.1});
+  for (const double far : {1e6, 1e16, 1e300}) {
+    view.CenterAt({far, -far});
+    ExpectNear(view.GetViewExtent(), {80.1, 14.9, 100.1, -0.1});
+  }
 
   for (int i = 0; i < 60; ++i) view.ZoomIn({50, 50});
   EXPECT_NEAR(view.GetPixelSize(), 5e-7, 1e-8);
+  view.ZoomIn({1e16, 1e16});
+  EXPECT_NEAR(view.GetPixelSize(), 5e-7, 1e-8);
+  EXPECT_NEAR(view.GetViewExtent().right, 100 + 2 * 5e-7, 1e-8);
 }
 
 TEST(MapView, ConvertsBetweenScaleAndExtent) {

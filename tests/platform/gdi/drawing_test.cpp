@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/dc_state.h"
+#include "platform/gdi/device_context.h"
 #include "platform/system/rect.h"
 #include "tests/support/pictures.h"
 
@@ -155,6 +156,75 @@ TEST(Drawing, ClippingChangesNoPixelThatStaysVisible) {
     });
     ASSERT_TRUE(clipped == expected) << "trial " << trial;
   }
+}
+
+/// Overlays what each step draws alone on a white surface, in the order of the steps. That is
+/// the picture of drawing them all on one surface, for each paints over what is beneath.
+Sketch Overlaid(LONG width, LONG height, const std::vector<std::function<void(HDC)>>& steps) {
+  Sketch picture(height, std::string(width, '.'));
+  for (const auto& step : steps) {
+    const Sketch alone = Draw(width, height, kNullPen, GetStockObject(NULL_BRUSH), step);
+    for (LONG y = 0; y < height; ++y) {
+      for (LONG x = 0; x < width; ++x) {
+        if (alone[y][x] != '.') picture[y][x] = alone[y][x];
+      }
+    }
+  }
+  return picture;
+}
+
+TEST(Drawing, VeryWidePensPassOverWhatTheyHavePaintedThemselvesAndNothingElse) {
+  std::mt19937 random(5);
+  const auto below = [&](LONG limit) { return static_cast<LONG>(random() % limit); };
+  for (int trial = 0; trial < 40; ++trial) {
+    std::vector<std::function<void(HDC)>> steps;
+    for (int i = 0; i < 12; ++i) {
+      const Pen pen{PenStyle(below(2)), 48 + below(200), below(3) == 0 ? kBlue : kBlack};
+      std::vector<POINT> points;
+      for (int j = 0; j < 2 + below(6); ++j) points.push_back({below(300) - 75, below(250) - 75});
+      const int kind = below(8) < 5 ? 0 : below(4);
+      const bool outlined = below(4) != 0;
+      steps.push_back([=](HDC dc) {
+        SelectObject(dc, outlined ? pen : kNullPen);
+        SelectObject(dc, kind == 0 ? GetStockObject(NULL_BRUSH) : CreateSolidBrush(kRed));
+        DrawShape(dc, kind, points);
+      });
+      if (below(10) == 0) steps.push_back([=](HDC dc) { SetPixel(dc, 75, 50, kGreen); });
+    }
+    const Sketch expected = Overlaid(150, 100, steps);
+    const Sketch drawn = Draw(150, 100, kNullPen, GetStockObject(NULL_BRUSH), [&](HDC dc) {
+      for (const auto& step : steps) step(dc);
+    });
+    ASSERT_TRUE(drawn == expected) << "trial " << trial;
+  }
+}
+
+/// Islands outlined so widely that each outline covers most of the canvas, as those of a world map
+/// are by a symbol of absurd size. Each pixel is painted once, and again only where an island's
+/// fill has covered it; rows are visited where what is painted ends, not for each segment.
+TEST(Drawing, VeryWidePensPaintEachPixelOnceAndVisitFewRows) {
+  constexpr LONG kWidth = 300, kHeight = 200;
+  const MemoryDC surface = WhiteSurface(kWidth, kHeight);
+  const HDC dc = surface.handle();
+  SelectObject(dc, Pen{PS_SOLID, 250});
+  SelectObject(dc, CreateSolidBrush(kRed));
+  std::mt19937 random(7);
+  const auto below = [&](LONG limit) { return static_cast<LONG>(random() % limit); };
+  std::uint64_t filled = 0, segments = 0;
+  for (int island = 0; island < 400; ++island) {
+    std::vector<POINT> ring{{below(kWidth), below(kHeight)}};
+    for (int i = 0; i < 30; ++i) {
+      ring.push_back({ring.back().x + below(7) - 3, ring.back().y + below(7) - 3});
+    }
+    Polygon(dc, ring);
+    const RECT box = InflateRect(BoundsOf(ring), 1, 1);
+    filled += static_cast<std::uint64_t>(Width(box) * Height(box));
+    segments += ring.size();
+  }
+  const PaintedRuns::Work& work = DeviceContext::Find(dc)->painted_runs.work();
+  EXPECT_LE(work.pixels, kWidth * kHeight + filled);
+  // Each segment alone would visit every row.
+  EXPECT_LE(work.rows, segments * kHeight / 20);
 }
 
 TEST(Drawing, ShapesFromFarAwayLandOnTheRightPixels) {

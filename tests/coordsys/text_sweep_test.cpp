@@ -366,10 +366,11 @@ class CTextSweep {
 /// PROJ's database alone, so that PROJ finds none of the grids that lie beside it. PROJ shares
 /// one connection to a database among its contexts, so each worker has a path of its own.
 std::string DatabaseFolder(const TempFolder& folder, int worker) {
-  const char* const database = proj_context_get_database_path(nullptr);
+  // PROJ's default context is not for several threads at once: ask it once.
+  static const std::string database = Require(proj_context_get_database_path(nullptr));
   const std::string linked = folder / ("database" + std::to_string(worker));
   std::filesystem::create_directory(linked);
-  std::filesystem::create_symlink(Require(database), linked + "/proj.db");
+  std::filesystem::create_symlink(database, linked + "/proj.db");
   return linked;
 }
 

@@ -16,9 +16,9 @@ class Bitmap {
  public:
   static constexpr std::size_t kBytesPerPixel = 3;
 
-  /// A black picture. None when a side is below 1, or the pixels would take 2 GiB or more, or there
-  /// is no memory for them.
-  static std::optional<Bitmap> Create(LONG width, LONG height);
+  /// A picture of one colour, black unless another is given. None when a side is below 1, or the
+  /// pixels would take 2 GiB or more, or there is no memory for them.
+  static std::optional<Bitmap> Create(LONG width, LONG height, COLORREF color = RGB(0, 0, 0));
 
   LONG width() const { return width_; }
   LONG height() const { return height_; }

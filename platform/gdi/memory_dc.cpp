@@ -6,8 +6,8 @@
 
 namespace orvane {
 
-std::optional<MemoryDC> MemoryDC::Create(LONG width, LONG height) {
-  std::optional<Bitmap> bitmap = Bitmap::Create(width, height);
+std::optional<MemoryDC> MemoryDC::Create(LONG width, LONG height, COLORREF color) {
+  std::optional<Bitmap> bitmap = Bitmap::Create(width, height, color);
   if (!bitmap) return std::nullopt;
   auto context = std::make_unique<DeviceContext>(std::move(*bitmap));
   if (context->handle() == HDC{}) return std::nullopt;

@@ -17,8 +17,9 @@ class DeviceContext;
 /// mix mode `R2_COPYPEN`.
 class MemoryDC {
  public:
-  /// A black surface. None when `Bitmap::Create` gives none, or every handle is in use.
-  static std::optional<MemoryDC> Create(LONG width, LONG height);
+  /// A surface of one colour, black unless another is given. None when `Bitmap::Create` gives
+  /// none, or every handle is in use.
+  static std::optional<MemoryDC> Create(LONG width, LONG height, COLORREF color = RGB(0, 0, 0));
 
   MemoryDC(MemoryDC&&) noexcept;
   MemoryDC& operator=(MemoryDC&&) noexcept;

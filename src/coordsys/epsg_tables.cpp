@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "coordsys/epsg_rows.h"
 #include "geometry/geodesic.h"
@@ -54,12 +55,18 @@ LONG FindDatumCode(std::string_view name) {
     }
     return kept;
   };
+  // Where two rows spell a name alike, the first wins.
+  static const std::unordered_map<std::string, LONG> kCodes = [&] {
+    std::unordered_map<std::string, LONG> codes;
+    for (const DatumNameRow& row : kDatumNameRows) {
+      codes.try_emplace(letters_and_digits(row.name), row.code);
+    }
+    return codes;
+  }();
   const std::string sought = letters_and_digits(name);
   if (sought.empty()) return 0;
-  for (const DatumNameRow& row : kDatumNameRows) {
-    if (letters_and_digits(row.name) == sought) return row.code;
-  }
-  return 0;
+  const auto found = kCodes.find(sought);
+  return found == kCodes.end() ? 0 : found->second;
 }
 
 const PrimeMeridianRow* FindPrimeMeridian(std::string_view name) {

@@ -1,5 +1,7 @@
 // CCoordSysDef::FromWkt and CCoordSysDef::LoadPrjFile.
 
+#include <mutex>
+#include <string>
 #include <utility>
 
 #include "coordsys/coord_sys_def.h"
@@ -9,6 +11,7 @@
 #include "platform/com/guard.h"
 #include "platform/system/byte_reader.h"
 #include "platform/system/code_page.h"
+#include "platform/system/lru_cache.h"
 #include "server/file.h"
 
 namespace orvane {
@@ -50,14 +53,51 @@ CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
 
 }  // namespace
 
+/// The definitions of the texts read last. A server reads the same few coordinate files for every
+/// request, and each takes far longer to parse and to look up in the tables than to find here. A
+/// definition depends on its text alone, so a kept one is the one that reading it would give.
+class CDefinitionCache {
+ public:
+  static CDefinitionCache& Get() {
+    static CDefinitionCache cache;
+    return cache;
+  }
+
+  std::optional<CCoordSysDef> Find(std::string_view text) {
+    if (text.size() > kLongestText) return std::nullopt;
+    const std::scoped_lock lock(mutex_);
+    const CCoordSysDef* found = definitions_.Find(std::string(text));
+    return found ? std::optional(*found) : std::nullopt;
+  }
+
+  void Insert(std::string_view text, const CCoordSysDef& definition) {
+    if (text.size() > kLongestText) return;
+    const std::scoped_lock lock(mutex_);
+    definitions_.Insert(std::string(text), definition, 2 * text.size() + sizeof definition);
+  }
+
+ private:
+  static constexpr std::size_t kLongestText = 16 << 10;
+  static constexpr std::size_t kByteLimit = 1 << 20;
+
+  std::mutex mutex_;
+  LruCache<std::string, CCoordSysDef> definitions_{kByteLimit};
+};
+
 bool CCoordSysDef::FromWkt(std::string_view text) {
   Reset();
   if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+  text = text.substr(0, text.find('\0'));
   return TryOr(false, [&] {
-    std::optional<CWktNode> root = CWktNode::ImportFromWkt(text.substr(0, text.find('\0')));
+    if (std::optional<CCoordSysDef> known = CDefinitionCache::Get().Find(text)) {
+      *this = *known;
+      return true;
+    }
+    std::optional<CWktNode> root = CWktNode::ImportFromWkt(text);
     if (!root) return false;
     const CWktSpatialRef wkt(std::move(*root));
     if (IsUsable(wkt)) *this = ReadDefinition(wkt);
+    if (!is_local) CDefinitionCache::Get().Insert(text, *this);
     return !is_local;
   });
 }

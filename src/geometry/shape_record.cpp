@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "geometry/bounding_box.h"
 #include "geometry/shape_type_code.h"
@@ -49,9 +51,13 @@ Runs ReadRuns(ShapeType type, ByteReader& content) {
   return runs;
 }
 
-/// The bytes may lie in `storage` itself.
+/// The values where they lie in `storage` already, aligned; else a copy at its start. The bytes
+/// may lie in `storage` itself.
 template <class T>
 std::span<T> CopyAligned(std::span<const BYTE> bytes, CMemBuffer<T>& storage) {
+  if (storage.Holds(bytes) && reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) == 0) {
+    return {reinterpret_cast<T*>(const_cast<BYTE*>(bytes.data())), bytes.size() / sizeof(T)};
+  }
   const std::span<T> values = storage.GetBuffer(bytes.size() / sizeof(T));
   if (values.size() == 1) {
     std::memmove(values.data(), bytes.data(), sizeof(T));  // The commonest size, without a call.
@@ -59,6 +65,21 @@ std::span<T> CopyAligned(std::span<const BYTE> bytes, CMemBuffer<T>& storage) {
     std::memmove(values.data(), bytes.data(), bytes.size());
   }
   return values;
+}
+
+/// Where the points of a record begin, as far as its first bytes tell: a line's or a polygon's
+/// depend on its part count. Only the remainder by a point's alignment is of use.
+std::size_t PointsOffset(std::span<const BYTE> first) {
+  constexpr std::size_t kAfterType = kTypeCodeOffset + sizeof(LONG);
+  constexpr std::size_t kAfterBox = kAfterType + sizeof(BoundingBox);
+  ByteReader reader(first);
+  reader.Seek(kTypeCodeOffset);
+  const ShapeType type = ShpTypeToShapeType(reader.Read<LONG>());
+  if (type == mcPointShape) return kAfterType;
+  if (IsPointType(type)) return kAfterBox + sizeof(LONG);
+  if (type == kNullShape || first.size() < kAfterBox + sizeof(LONG)) return 0;
+  reader.Seek(kAfterBox);
+  return kAfterBox + 2 * sizeof(LONG) + sizeof(UINT) * std::size_t{reader.Read<UINT>()};
 }
 
 }  // namespace
@@ -88,16 +109,23 @@ void CShapeRecord::LoadRecord(std::span<const BYTE> bytes) {
 
 void CShapeRecord::LoadRecord(CBufferedFile& file) {
   Reset(kNullShape);
-  std::array<BYTE, kHeaderSize> header;
-  file.ReadExactly(header);
-  const std::size_t size = RecordSize(header);
+  // The header, and the box and part count of a line or a polygon.
+  std::array<BYTE, kHeaderSize + sizeof(BoundingBox) + sizeof(LONG)> first;
+  file.ReadExactly(std::span(first).first(kHeaderSize));
+  const std::size_t size = RecordSize(first);
   if (size - kHeaderSize > file.GetRemaining()) throw CArchiveException();
+  const std::size_t known = std::min(size, first.size());
+  file.ReadExactly(std::span(first).subspan(kHeaderSize, known - kHeaderSize));
 
-  // A large record is nearly all points, so it is read to where they will stay.
-  const std::span<DPoint> room = point_storage_.GetBuffer(size / sizeof(DPoint) + 1);
-  const std::span<BYTE> record(reinterpret_cast<BYTE*>(room.data()), size);
-  std::ranges::copy(header, record.begin());
-  file.ReadExactly(record.subspan(kHeaderSize));
+  // A large record is nearly all points, so it is read to where they will stay: shifted so that
+  // they are aligned there.
+  const std::size_t shift =
+      (alignof(DPoint) - PointsOffset(std::span(first).first(known)) % alignof(DPoint)) %
+      alignof(DPoint);
+  const std::span<DPoint> room = point_storage_.GetBuffer(size / sizeof(DPoint) + 2);
+  const std::span<BYTE> record(reinterpret_cast<BYTE*>(room.data()) + shift, size);
+  std::ranges::copy(std::span(first).first(known), record.begin());
+  file.ReadExactly(record.subspan(known));
   LoadRecord(record);
 }
 
@@ -109,6 +137,12 @@ void CShapeRecord::Reset(ShapeType type) {
 }
 
 void CShapeRecord::AddPart(std::span<const DPoint> points) {
+  // Points that were read where they lie in the storage move to its start first.
+  if (const std::span<DPoint> moved = point_storage_.GetBuffer(points_.size());
+      moved.data() != points_.data() && !points_.empty()) {
+    std::memmove(moved.data(), points_.data(), points_.size_bytes());
+    points_ = moved;
+  }
   const std::size_t start = points_.size();
   points_ = point_storage_.GetBuffer(start + points.size());
   std::ranges::copy(points, points_.begin() + start);

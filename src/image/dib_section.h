@@ -9,10 +9,10 @@ namespace orvane {
 /// The surface of a canvas, or none: 24-bit pixels with the device context that draws on them.
 class CDibSection {
  public:
-  /// Replaces the surface, which is gone even when no new one can be made.
-  bool Create(LONG width, LONG height) {
+  /// Replaces the surface, of one colour, which is gone even when no new one can be made.
+  bool Create(LONG width, LONG height, COLORREF color) {
     Destroy();
-    surface_ = MemoryDC::Create(width, height);
+    surface_ = MemoryDC::Create(width, height, color);
     return surface_.has_value();
   }
 

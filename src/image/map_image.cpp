@@ -32,9 +32,8 @@ bool Encode(const Bitmap& picture, const ImageSettings& settings, COutputStream&
 
 bool CMapImage::Create(LONG width, LONG height, COLORREF background) {
   if (width < 1 || height < 1) return false;
-  if (!TryOr(false, [&] { return surface_.Create(width, height); })) return false;
-  Fill(background);
-  return true;
+  // The surface is made in the colour: it is not filled a second time.
+  return TryOr(false, [&] { return surface_.Create(width, height, background); });
 }
 
 void CMapImage::Fill(COLORREF color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <span>
@@ -26,6 +27,13 @@ class CMemBuffer {
   std::span<T> GetBuffer(std::size_t count) {
     if (count > capacity_) Grow(std::max(count, capacity_ + capacity_ / 2));
     return {block_.get(), count};
+  }
+
+  /// Whether the bytes lie within the block.
+  bool Holds(std::span<const BYTE> bytes) const {
+    const auto begin = reinterpret_cast<std::uintptr_t>(block_.get());
+    const auto at = reinterpret_cast<std::uintptr_t>(bytes.data());
+    return block_ && at >= begin && at - begin + bytes.size() <= capacity_ * sizeof(T);
   }
 
  private:

@@ -128,6 +128,27 @@ TEST(ShapeRecord, LoadsFromAnyAlignmentWithoutAllocatingOnceWarm) {
   EXPECT_EQ(PartsOf(record), (std::vector<Chain>{{{1, 2}, {3, 4}}}));
 }
 
+TEST(ShapeRecord, ReadFromAFileKeepsItsPointsWhenAPartIsAdded) {
+  const TempFolder folder;
+  // Part counts even and odd put the points at either alignment in the file.
+  for (const Figure& figure : {Area({Square(0, 10), Hole(1, 2)}), Area({Square(0, 10)}),
+                               MakeFigure(mcMultiPointShape, {{{1, 2}, {3, 4}}})}) {
+    WriteFile(folder / "record", AsText(Encode(*figure)));
+    CBufferedFile file(CFile::Open(folder / "record"));
+    CShapeRecord record;
+    record.LoadRecord(file);
+    std::vector<Chain> parts = PartsOf(*figure);
+    EXPECT_EQ(PartsOf(record), parts);
+    record.AddPart(Chain{{5, 0}});
+    if (record.GetShapeType() == mcMultiPointShape) {
+      parts.front().push_back({5, 0});
+    } else {
+      parts.push_back({{5, 0}});
+    }
+    EXPECT_EQ(PartsOf(record), parts);
+  }
+}
+
 TEST(ShapeRecord, IsBuiltPartByPartOverWhatItHeld) {
   CShapeRecord record;
   record.LoadRecord(ThreeRings());

@@ -1,5 +1,7 @@
 #include "map/view/shape_painter.h"
 
+#include <array>
+
 #include "platform/system/rect.h"
 #include "server/exceptions.h"
 
@@ -48,11 +50,35 @@ bool CShapePainter::LiesBeyondOneSide(std::span<const DPoint> points) const {
   if (points.empty() || !is_beyond(RectAround(transform_.ToDevice(points.front()), 0, 0))) {
     return false;
   }
-  // The pixels grow or shrink with the coordinates, so the box's corners are their extremes.
-  const DRect box = DRect::Around(points);
-  const POINT a = transform_.ToDevice(DPoint{box.left, box.top});
-  const POINT b = transform_.ToDevice(DPoint{box.right, box.bottom});
-  return is_beyond(NormalizeRect({a.x, a.y, b.x, b.y}));
+  // The pixels grow or shrink with the coordinates, so the box's corners are their extremes. A box
+  // that reaches past no side stays so as it grows: a long part in view is known before its end.
+  // Four boxes side by side do not wait on one another; each starts at the first point, as one
+  // box would, so that they leave out the same points that are not numbers.
+  constexpr std::size_t kStep = 1024, kLanes = 4;
+  const auto widen = [](DRect& box, const DPoint& point) {
+    box = {std::min(box.left, point.x), std::max(box.top, point.y), std::max(box.right, point.x),
+           std::min(box.bottom, point.y)};
+  };
+  std::array<DRect, kLanes> lanes;
+  lanes.fill(DRect::Around(points.first(1)));
+  for (std::size_t start = 0; start < points.size(); start += kStep) {
+    const std::span<const DPoint> run =
+        points.subspan(start, std::min(kStep, points.size() - start));
+    std::size_t i = 0;
+    for (; i + kLanes <= run.size(); i += kLanes) {
+      for (std::size_t lane = 0; lane < kLanes; ++lane) widen(lanes[lane], run[i + lane]);
+    }
+    for (; i < run.size(); ++i) widen(lanes[0], run[i]);
+    DRect box = lanes[0];
+    for (std::size_t lane = 1; lane < kLanes; ++lane) {
+      widen(box, {lanes[lane].left, lanes[lane].top});
+      widen(box, {lanes[lane].right, lanes[lane].bottom});
+    }
+    const POINT a = transform_.ToDevice(DPoint{box.left, box.top});
+    const POINT b = transform_.ToDevice(DPoint{box.right, box.bottom});
+    if (!is_beyond(NormalizeRect({a.x, a.y, b.x, b.y}))) return false;
+  }
+  return true;
 }
 
 void CShapePainter::AddLine(std::span<const DPoint> points, bool clip) {

@@ -40,6 +40,21 @@ void StrokePath(DeviceContext& context, std::span<const POINT> points, bool clos
   StrokePaths(context, points, {&count, 1}, closed);
 }
 
+/// Whether a polygon's outline paints over all that its fill would, so that the fill is left out:
+/// an opaque, solid and very wide pen, wider than the smaller side of the points' box with a
+/// margin. A point inside lies no farther from the outline than half that side. Many small
+/// polygons with outlines of such a pen then cost no more than their outlines.
+bool OutlineCoversFill(const DrawState& state, std::span<const POINT> points) {
+  constexpr LONG kVeryWide = 48, kMargin = 4;
+  if (state.pen.style != PS_SOLID || state.pen.width < kVeryWide || !state.PenInk().IsOpaque()) {
+    return false;
+  }
+  const RECT box = BoundsOf(points);
+  return std::min(std::int64_t{box.right} - box.left, std::int64_t{box.bottom} - box.top) +
+             kMargin <=
+         state.pen.width;
+}
+
 /// The box that a rectangle or an ellipse covers. Without an outline it is one pixel smaller.
 RECT CoveredBox(const RECT& rect, const Pen& pen) {
   const RECT box = NormalizeRect(rect);
@@ -164,10 +179,12 @@ bool PolyPolygon(HDC dc, std::span<const POINT> points, std::span<const LONG> co
   points = points.first(total);
   const Surface surface = context->surface_as_it_is();
   const SpanPainter painter(surface, context->state);
-  if (!painter.IsInvisible()) {
-    context->painted_runs.Forget(surface, InflateRect(BoundsOf(points), 1, 1));
+  if (!OutlineCoversFill(context->state, points)) {
+    if (!painter.IsInvisible()) {
+      context->painted_runs.Forget(surface, InflateRect(BoundsOf(points), 1, 1));
+    }
+    context->polygon_filler.Fill(points, counts, painter);
   }
-  context->polygon_filler.Fill(points, counts, painter);
   StrokePaths(*context, points, counts, /*closed=*/true);
   return true;
 }

@@ -227,6 +227,46 @@ TEST(Drawing, VeryWidePensPaintEachPixelOnceAndVisitFewRows) {
   EXPECT_LE(work.rows, segments * kHeight / 20);
 }
 
+/// A fill that an opaque outline paints over is left out: the picture is that of the fill and then
+/// the outline, and islands outlined more widely than they are wide cost no more than their
+/// outlines, each pixel painted once.
+TEST(Drawing, AFillThatAVeryWideOutlineCoversIsLeftOutWithoutChangingAPixel) {
+  std::mt19937 random(11);
+  const auto below = [&](LONG limit) { return static_cast<LONG>(random() % limit); };
+  for (int trial = 0; trial < 300; ++trial) {
+    const Pen pen{below(4) == 0 ? PS_DASH : PS_SOLID, 48 + below(20)};
+    std::vector<POINT> ring{{40 + below(70), 30 + below(40)}};
+    const LONG reach = 10 + below(60);
+    for (int i = 0; i < 3 + below(8); ++i) {
+      ring.push_back({ring.front().x + below(reach), ring.front().y + below(reach)});
+    }
+    const std::vector<std::function<void(HDC)>> steps = {
+        [&](HDC dc) {
+          SelectObject(dc, CreateSolidBrush(kRed));
+          Polygon(dc, ring);
+        },
+        [&](HDC dc) {
+          SelectObject(dc, pen);
+          Polygon(dc, ring);
+        },
+    };
+    const Sketch drawn =
+        Draw(150, 100, pen, CreateSolidBrush(kRed), [&](HDC dc) { Polygon(dc, ring); });
+    ASSERT_TRUE(drawn == Overlaid(150, 100, steps)) << "trial " << trial;
+  }
+
+  constexpr LONG kWidth = 300, kHeight = 200;
+  const MemoryDC surface = WhiteSurface(kWidth, kHeight);
+  const HDC dc = surface.handle();
+  SelectObject(dc, Pen{PS_SOLID, 250});
+  SelectObject(dc, CreateSolidBrush(kRed));
+  for (int island = 0; island < 400; ++island) {
+    const POINT corner{below(kWidth), below(kHeight)};
+    Polygon(dc, std::array{corner, POINT{corner.x + 9, corner.y}, POINT{corner.x, corner.y + 9}});
+  }
+  EXPECT_LE(DeviceContext::Find(dc)->painted_runs.work().pixels, kWidth * kHeight);
+}
+
 TEST(Drawing, ShapesFromFarAwayLandOnTheRightPixels) {
   const auto draw = [](Pen pen, int kind, std::vector<POINT> points) {
     return Draw(6, 3, pen, CreateSolidBrush(kRed), [&](HDC dc) { DrawShape(dc, kind, points); });

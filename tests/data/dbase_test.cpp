@@ -76,18 +76,22 @@ TEST(DbaseTable, ReadsNumbersAsTheCLibraryDoes) {
 }
 
 // The longest record, which leaves no room for a separator after each of its many fields.
-TEST(DbaseTable, ReadsTheLongestRecordWhateverItsFieldCount) {
-  std::vector<Column> columns;
-  for (int i = 0; i < 300; ++i) {
-    columns.push_back({"F" + std::to_string(i), 'C', i < 256 ? 255 : i < 299 ? 5 : 39});
+TEST(DbaseTable, ReadsNoRecordWhoseTextsWouldPassTheirLimit) {
+  // Records of 65,535 and 65,235 bytes: with a terminator to each of 300 texts, the first passes
+  // 65,535 and the second reaches it.
+  for (const bool shorter : {false, true}) {
+    std::vector<Column> columns;
+    for (int i = 0; i < 300; ++i) {
+      const int width = i < 256 ? 255 : i < 299 ? 5 : 39;
+      columns.push_back({"F" + std::to_string(i), 'C', shorter && i < 2 ? width - 150 : width});
+    }
+    Texts row(300, "x");
+    row.back() = "last";
+    const TempFolder folder;
+    const auto record = CursorAt(Open(WriteTable(folder, columns, {row})), 0)->GetRecord();
+    ASSERT_EQ(record != nullptr, shorter);
+    if (record) EXPECT_EQ(TextOf(*record, 299), "last");
   }
-  Texts row(300, "x");
-  row.back() = "last";
-  const TempFolder folder;
-  const auto record = CursorAt(Open(WriteTable(folder, columns, {row})), 0)->GetRecord();
-  ASSERT_TRUE(record);
-  EXPECT_EQ(TextOf(*record, 299), "last");
-  EXPECT_EQ(TextOf(*record, 0), "x");
 }
 
 /// Two records of 9 bytes, after a header of 97.

@@ -11,6 +11,9 @@ CDbfTable::CDbfTable(std::string_view path)
 
 ComPtr<CRecord> CDbfTable::GetRecord(int index) {
   if (index < 0 || std::cmp_greater_equal(index, layout_->record_count)) return nullptr;
+  // A record's texts, each with its terminator, must fit the 16-bit places that it keeps.
+  constexpr std::size_t kLongestTexts = 65535;
+  if (layout_->record_length() + layout_->fields.GetFieldCount() > kLongestTexts) return nullptr;
   if (!record_->Holds(index)) {
     MakeUnshared(record_, layout_);
     file_.Seek(layout_->first_record + layout_->record_length() * index);

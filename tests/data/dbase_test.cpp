@@ -90,7 +90,9 @@ TEST(DbaseTable, ReadsNoRecordWhoseTextsWouldPassTheirLimit) {
     const TempFolder folder;
     const auto record = CursorAt(Open(WriteTable(folder, columns, {row})), 0)->GetRecord();
     ASSERT_EQ(record != nullptr, shorter);
-    if (record) EXPECT_EQ(TextOf(*record, 299), "last");
+    if (record) {
+      EXPECT_EQ(TextOf(*record, 299), "last");
+    }
   }
 }
 

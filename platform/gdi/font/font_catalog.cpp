@@ -1,7 +1,10 @@
 #include "platform/gdi/font/font_catalog.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <span>
@@ -39,17 +42,29 @@ bool HasFonts(FcConfig* config) {
   return fonts && fonts->nfont > 0;
 }
 
+/// Whether the process has a descriptor left for a file.
+bool CanOpenFiles() {
+  const int descriptor = open("/", O_PATH | O_CLOEXEC);
+  if (descriptor < 0) return errno != EMFILE && errno != ENFILE;
+  close(descriptor);
+  return true;
+}
+
 /// Has a configuration of its own, and so leaves alone a host that uses fontconfig too.
 ///
-/// Neither a configuration without fonts nor a ranking that could not be made is kept: fontconfig
-/// gives them alike when the font folders are missing and when descriptors or memory ran out while
-/// it read them, and only the second is met on a system that has the fonts it is to draw with.
+/// Fontconfig passes over every file and folder that it cannot open, and gives no reason: when
+/// descriptors ran out, its configuration holds no fonts, as on a system that has none. So the
+/// catalogue is read only while the process has descriptors left, and one without fonts is kept
+/// only when it still has some once the catalogue has been read. Nor is a ranking kept that could
+/// not be made, as memory ran out.
 class FontCatalog {
  public:
   Answer<std::optional<FaceFile>> Find(const Typeface& typeface,
                                        std::optional<char32_t> character) {
     const std::lock_guard lock(mutex_);
-    const FcFontSet* ranking = Load() ? Ranking(typeface) : nullptr;
+    if (!Load()) return {.lasting = false};
+    if (!HasFonts(config_.get())) return {};
+    const FcFontSet* ranking = Ranking(typeface);
     if (!ranking) return {.lasting = false};
     for (const FcPattern* font : std::span(ranking->fonts, std::size_t(ranking->nfont))) {
       if (IsOutline(font) && (!character || HasCharacter(font, *character))) {
@@ -63,9 +78,12 @@ class FontCatalog {
   static constexpr std::size_t kMaxRankings = 64;
 
   bool Load() {
-    if (!config_) config_.reset(FcInitLoadConfigAndFonts());
-    if (config_ && !HasFonts(config_.get())) config_.reset();
-    return config_ != nullptr;
+    if (config_) return true;
+    if (!CanOpenFiles()) return false;
+    CHandle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    if (!config || (!HasFonts(config.get()) && !CanOpenFiles())) return false;
+    config_ = std::move(config);
+    return true;
   }
 
   /// The installed faces, the nearest first. Null when fontconfig could not rank them.

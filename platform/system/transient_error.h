@@ -11,6 +11,10 @@ constexpr bool IsTransientError(int error) {
   return error == EMFILE || error == ENFILE || error == ENOMEM || error == EINTR || error == EIO;
 }
 
+/// Whether the process has a descriptor left for a file. A library that passes over what it cannot
+/// open, and gives no reason, is told apart by this from one that found nothing.
+bool CanOpenFiles();
+
 /// An answer, and whether it may be kept: one that a failure which may pass gave holds for the
 /// present request only.
 template <class T>

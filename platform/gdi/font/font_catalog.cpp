@@ -1,10 +1,7 @@
 #include "platform/gdi/font/font_catalog.h"
 
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <map>
 #include <mutex>
 #include <span>
@@ -40,14 +37,6 @@ std::optional<FaceFile> FileOf(const FcPattern* font) {
 bool HasFonts(FcConfig* config) {
   const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
   return fonts && fonts->nfont > 0;
-}
-
-/// Whether the process has a descriptor left for a file.
-bool CanOpenFiles() {
-  const int descriptor = open("/", O_PATH | O_CLOEXEC);
-  if (descriptor < 0) return errno != EMFILE && errno != ENFILE;
-  close(descriptor);
-  return true;
 }
 
 /// Has a configuration of its own, and so leaves alone a host that uses fontconfig too.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/dc_state.h"
+#include "platform/gdi/font/font_cache.h"
 #include "platform/system/code_page.h"
 #include "platform/system/rect.h"
 #include "tests/support/descriptors.h"
@@ -179,6 +180,9 @@ TEST(TextDeathTest, FontsAskedForWhileDescriptorsRanOutAreFoundOnceTheyAreBack) 
   const auto recovers = [&] {
     // Of Arial's 2048 units, H takes 1479, i 455, the ascent 1854 and the descent 434.
     constexpr SIZE kHi{1479 + 455, 1854 + 434};
+    // The thread's cache, without a font in it: UBSan checks the first call on each kind of object
+    // through a pipe, and would report this one were it made while no descriptor is left.
+    FontCache::OfThisThread();
     bool ok = true;
     {
       const DescriptorsRunOut exhausted;

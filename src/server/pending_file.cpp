@@ -179,14 +179,17 @@ bool IsPendingFileName(std::string_view name) {
 }
 
 bool RemoveAbandonedPendingFile(const std::string& native_path) {
+  // What is no regular file was not written by a writer of ours; a device is not even opened.
+  struct stat opened, named;
+  if (lstat(native_path.c_str(), &named) != 0) return errno == ENOENT;
+  if (!S_ISREG(named.st_mode)) return true;
   const int descriptor = OpenForLock(native_path);
   if (descriptor < 0) return errno == ENOENT || errno == ELOOP;
-  struct stat opened, named;
   bool done = true;
   if (fstat(descriptor, &opened) != 0) {
     done = false;
   } else if (!S_ISREG(opened.st_mode)) {
-    // Not written by a writer of ours.
+    // Another file took its place.
   } else if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     done = errno == EWOULDBLOCK;  // A writer holds it.
   } else if (lstat(native_path.c_str(), &named) == 0 && IsSameFile(opened, named)) {

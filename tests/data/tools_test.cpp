@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,8 @@ TEST_F(Tools, RemovesThePendingFilesThatNoWriterHolds) {
   WriteFile(folder / kAbandoned, "left by a writer that was killed");
   WriteFile(folder / "pending-map.png", "not a pending file");
   std::filesystem::create_symlink(kAbandoned, folder / kLink);
+  const std::string kPipe = "pending-2f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5b";
+  ASSERT_EQ(mkfifo((folder / kPipe).c_str(), 0666), 0);
   CPendingFile here(folder / "map.png");
   WriterElsewhere elsewhere(folder / "legend.png");
   const auto pending_count = [&] {
@@ -83,21 +86,21 @@ TEST_F(Tools, RemovesThePendingFilesThatNoWriterHolds) {
   };
 
   EXPECT_EQ(Get(tools, &ITools::RemoveTempFiles, Text(folder.path()), 1), "");
-  EXPECT_EQ(pending_count(), 4);  // None is old enough.
+  EXPECT_EQ(pending_count(), 5);  // None is old enough.
   EXPECT_EQ(Get(tools, &ITools::RemoveTempFiles, Text(folder.path()), 0), "");
   EXPECT_THAT(folder.Names(), Not(Contains(kAbandoned)));
   EXPECT_THAT(folder.Names(), Contains(kLink));
   EXPECT_THAT(folder.Names(), Contains("pending-map.png"));
-  EXPECT_EQ(pending_count(), 3);  // The link, and the files of the two writers.
+  EXPECT_EQ(pending_count(), 4);  // The link, the pipe, and the files of the two writers.
 
   elsewhere.Kill();
   EXPECT_EQ(Get(tools, &ITools::RemoveTempFiles, Text(folder.path()), 0), "");
-  EXPECT_EQ(pending_count(), 2);
+  EXPECT_EQ(pending_count(), 3);
   here.file().Write({reinterpret_cast<const BYTE*>("map"), 3});
   here.Commit();
   EXPECT_EQ(ReadFile(folder / "map.png"), "map");
   EXPECT_EQ(Get(tools, &ITools::RemoveTempFiles, Text(folder.path()), 0), "");
-  EXPECT_THAT(folder.Names(), testing::ElementsAre("map.png", kLink, "pending-map.png"));
+  EXPECT_THAT(folder.Names(), testing::ElementsAre("map.png", kLink, kPipe, "pending-map.png"));
 }
 
 TEST_F(Tools, BuildsAnIndexOfDepthEightUnlessToldOtherwise) {

@@ -46,6 +46,13 @@ TEST(CodePageDeathTest, ConvertsOnceDescriptorsAreBack) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // A new process, that has converted nothing.
   const auto converts = [] {
     setenv("ORVANE_CODEPAGE", "1251", 1);
+    // UBSan checks the first use of each kind of object through a pipe, and would report this one
+    // were it met while no descriptor is left.
+    try {
+      throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+    } catch (const std::system_error& error) {
+      error.code();
+    }
     bool refused = false;
     {
       const test::DescriptorsRunOut exhausted;

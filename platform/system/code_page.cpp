@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cwctype>
@@ -11,6 +13,7 @@
 #include <system_error>
 
 #include "platform/system/ascii.h"
+#include "platform/system/transient_error.h"
 
 namespace orvane {
 namespace {
@@ -110,21 +113,53 @@ class Converter {
   iconv_t handle_;
 };
 
+/// iconv's name for the code page that the setting names; empty for none.
+std::string SetCodePage() {
+  const char* setting = std::getenv("ORVANE_CODEPAGE");
+  if (!setting || !*setting) return std::string();
+  return (IsAsciiDigit(*setting) ? "CP" : "") + std::string(setting);
+}
+
+enum class Choice { kUndecided, kSet, kUtf8 };
+
 /// iconv's name for the chosen code page; empty for UTF-8 and for one that it does not know.
+///
+/// iconv loads each code page from a file, and says the same when it does not know one and when
+/// descriptors ran out. The set one counts as unknown only where descriptors are left; until it is
+/// known the conversions fail, and the next one tries again.
 const std::string& ChosenCodePage() {
-  static const std::string chosen = [] {
-    const char* setting = std::getenv("ORVANE_CODEPAGE");
-    if (!setting || !*setting) return std::string();
-    const std::string name = (IsAsciiDigit(*setting) ? "CP" : "") + std::string(setting);
-    return Converter(name, "UTF-16LE").IsOpen() ? name : std::string();
-  }();
-  return chosen;
+  static const std::string set = SetCodePage(), none;
+  static std::atomic<Choice> choice = set.empty() ? Choice::kUtf8 : Choice::kUndecided;
+  if (choice.load(std::memory_order_acquire) == Choice::kUndecided) {
+    errno = 0;
+    if (Converter(set, "UTF-16LE").IsOpen()) {
+      choice.store(Choice::kSet, std::memory_order_release);
+    } else if (errno == EINVAL && CanOpenFiles()) {
+      choice.store(Choice::kUtf8, std::memory_order_release);
+    }
+  }
+  return choice.load(std::memory_order_acquire) == Choice::kUtf8 ? none : set;
+}
+
+/// A thread's converter in one direction, opened again where it could not be.
+Converter& Open(std::optional<Converter>& converter, const std::string& from,
+                const std::string& to) {
+  if (!converter || !converter->IsOpen()) converter.emplace(from, to);
+  return *converter;
 }
 
 locale_t UnicodeLocale() {
   static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
   return locale;
 }
+
+/// The C library reads its table of converters, and each locale, once for the process: had
+/// descriptors run out at that first reading, the process would go without them for good. So both
+/// are read when the library is loaded, before any request can use up the descriptors.
+[[maybe_unused]] const bool kSystemTablesRead = [] {
+  UnicodeLocale();
+  return Converter("UTF-8", "UTF-16LE").IsOpen();
+}();
 
 }  // namespace
 
@@ -136,14 +171,14 @@ std::u16string AnsiToWide(std::string_view text) {
 
 void AnsiToWide(std::string_view text, std::u16string& wide) {
   if (ChosenCodePage().empty() || IsAscii(text)) return DecodeUtf8(text, wide);
-  thread_local Converter converter(ChosenCodePage(), "UTF-16LE");
-  wide = converter.Convert<char16_t>(text);
+  thread_local std::optional<Converter> converter;
+  wide = Open(converter, ChosenCodePage(), "UTF-16LE").Convert<char16_t>(text);
 }
 
 std::string WideToAnsi(std::u16string_view text) {
   if (ChosenCodePage().empty() || IsAscii(text)) return WideToUtf8(text);
-  thread_local Converter converter("UTF-16LE", ChosenCodePage());
-  return converter.Convert<char>(text);
+  thread_local std::optional<Converter> converter;
+  return Open(converter, "UTF-16LE", ChosenCodePage()).Convert<char>(text);
 }
 
 std::string AnsiToUtf8(std::string_view text) { return WideToUtf8(AnsiToWide(text)); }

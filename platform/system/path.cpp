@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/system/c_handle.h"
@@ -17,26 +18,35 @@
 
 namespace orvane {
 
-std::vector<std::string> ListNativeDirectory(const std::string& folder) {
+namespace {
+
+/// None when the folder could not be read to its end.
+using Names = std::optional<std::vector<std::string>>;
+
+Names ReadNames(const std::string& folder) {
   std::vector<std::string> names;
   const CHandle<DIR, closedir> directory(opendir(folder.c_str()));
-  while (const dirent* entry = directory ? readdir(directory.get()) : nullptr) {
+  if (!directory) return std::nullopt;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(directory.get());
+    if (!entry) break;
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names.emplace_back(name);
   }
+  if (errno != 0) return std::nullopt;
   std::ranges::sort(names);
   return names;
 }
-
-namespace {
 
 bool Exists(const std::string& native) { return access(native.c_str(), F_OK) == 0; }
 
 /// A folder's names in order, each also as it is compared.
 struct Listing {
-  explicit Listing(std::vector<std::string> native) {
-    names.reserve(native.size());
-    for (std::string& name : native) {
+  explicit Listing(Names native) {
+    if (!native) return;
+    names.reserve(native->size());
+    for (std::string& name : *native) {
       bytes += sizeof(Name) + name.capacity() + sizeof(char16_t) * name.size();
       std::u16string wide = Utf8ToWide(name);
       names.push_back({std::move(name), std::move(wide)});
@@ -54,7 +64,8 @@ struct Listing {
 /// The folders in which names were last looked up ignoring case. Each layer looks up several
 /// companion files in its folder, and a server opens the same layers again and again: reading the
 /// folder once serves them all. A listing is kept with the folder's version, which a new, removed
-/// or renamed name changes, and only once that version is settled.
+/// or renamed name changes, and only once that version is settled and the folder was read to its
+/// end: one that could not be read, as when descriptors ran out, is read again at the next look-up.
 class ListingCache {
  public:
   static ListingCache& Get() {
@@ -65,18 +76,16 @@ class ListingCache {
   /// Empty when the folder cannot be read.
   std::shared_ptr<const Listing> Read(const std::string& folder) {
     struct stat status;
-    if (stat(folder.c_str(), &status) != 0)
-      return std::make_shared<Listing>(ListNativeDirectory(folder));
+    if (stat(folder.c_str(), &status) != 0) return std::make_shared<Listing>(Names{});
     const FileVersion version = FileVersion::Of(status);
-    {
-      const std::scoped_lock lock(mutex_);
-      if (const Entry* found = cache_.Find(folder); found && found->version == version) {
-        return found->listing;
-      }
+    if (const std::optional<Entry> found = cache_.Find(folder);
+        found && found->version == version) {
+      return found->listing;
     }
-    auto listing = std::make_shared<const Listing>(ListNativeDirectory(folder));
-    if (version.IsSettled()) {
-      const std::scoped_lock lock(mutex_);
+    Names names = ReadNames(folder);
+    const bool whole = names.has_value();
+    auto listing = std::make_shared<const Listing>(std::move(names));
+    if (whole && version.IsSettled()) {
       cache_.Insert(folder, {version, listing}, listing->bytes + folder.capacity());
     }
     return listing;
@@ -91,8 +100,7 @@ class ListingCache {
     std::shared_ptr<const Listing> listing;
   };
 
-  std::mutex mutex_;
-  LruCache<std::string, Entry> cache_{kByteLimit};
+  SharedLruCache<std::string, Entry> cache_{kByteLimit};
 };
 
 /// How a folder, which is empty or ends with a slash, spells a name that is not there as written.
@@ -115,6 +123,10 @@ std::size_t EndOfExistingFolder(const std::string& path) {
 }
 
 }  // namespace
+
+std::vector<std::string> ListNativeDirectory(const std::string& folder) {
+  return ReadNames(folder).value_or(std::vector<std::string>());
+}
 
 std::string NativePath(std::string_view path) {
   if (path.find('\0') != path.npos) return {};

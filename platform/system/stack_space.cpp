@@ -19,8 +19,11 @@ std::uintptr_t FindStackEnd() {
 
 }  // namespace
 
+/// The main thread's stack is found in a file of the system: while descriptors or memory run out,
+/// nobody knows it, and the next call looks again.
 std::size_t StackSpaceLeft() {
-  thread_local const std::uintptr_t end = FindStackEnd();
+  thread_local std::uintptr_t end = 0;
+  if (end == 0) end = FindStackEnd();
   return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - end;
 }
 

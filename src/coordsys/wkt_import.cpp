@@ -1,6 +1,5 @@
 // CCoordSysDef::FromWkt and CCoordSysDef::LoadPrjFile.
 
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -51,8 +50,6 @@ CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
   return record;
 }
 
-}  // namespace
-
 /// The definitions of the texts read last. A server reads the same few coordinate files for every
 /// request, and each takes far longer to parse and to look up in the tables than to find here. A
 /// definition depends on its text alone, so a kept one is the one that reading it would give.
@@ -65,14 +62,11 @@ class CDefinitionCache {
 
   std::optional<CCoordSysDef> Find(std::string_view text) {
     if (text.size() > kLongestText) return std::nullopt;
-    const std::scoped_lock lock(mutex_);
-    const CCoordSysDef* found = definitions_.Find(std::string(text));
-    return found ? std::optional(*found) : std::nullopt;
+    return definitions_.Find(std::string(text));
   }
 
   void Insert(std::string_view text, const CCoordSysDef& definition) {
     if (text.size() > kLongestText) return;
-    const std::scoped_lock lock(mutex_);
     definitions_.Insert(std::string(text), definition, 2 * text.size() + sizeof definition);
   }
 
@@ -80,9 +74,10 @@ class CDefinitionCache {
   static constexpr std::size_t kLongestText = 16 << 10;
   static constexpr std::size_t kByteLimit = 1 << 20;
 
-  std::mutex mutex_;
-  LruCache<std::string, CCoordSysDef> definitions_{kByteLimit};
+  SharedLruCache<std::string, CCoordSysDef> definitions_{kByteLimit};
 };
+
+}  // namespace
 
 bool CCoordSysDef::FromWkt(std::string_view text) {
   Reset();

@@ -14,6 +14,7 @@
 #include "platform/system/path.h"
 #include "server/conversions.h"
 #include "server/paths.h"
+#include "server/pending_file.h"
 #include "server/system_error_text.h"
 
 namespace orvane {
@@ -39,14 +40,20 @@ bool IsFileAsOldAs(const std::string& native_path, LONG minutes) {
          created.tv_sec <= std::time(nullptr) - std::int64_t{minutes} * kSecondsPerMinute;
 }
 
-/// Stops at the first file that cannot be deleted, and gives the system's message for it. The
-/// names are tested as the file system holds them, so one that the code page cannot spell is
-/// deleted like the others.
+bool Remove(const std::string& name, const std::string& path) {
+  return IsPendingFileName(name) ? RemoveAbandonedPendingFile(path) : unlink(path.c_str()) == 0;
+}
+
+/// Deletes the temporary images, and the pending files that writers killed on the way left behind
+/// (those that a writer still holds stay). Stops at the first file that cannot be deleted, and
+/// gives the system's message for it. The names are tested as the file system holds them, so one
+/// that the code page cannot spell is deleted like the others.
 std::string RemoveTempImages(std::string_view folder, LONG minutes) {
   const std::string native_folder = NativePath(MakePath(folder, ""));
   for (const std::string& name : ListNativeDirectory(native_folder)) {
     const std::string path = native_folder + name;
-    if (IsTempImageName(name) && IsFileAsOldAs(path, minutes) && unlink(path.c_str()) != 0) {
+    if ((IsTempImageName(name) || IsPendingFileName(name)) && IsFileAsOldAs(path, minutes) &&
+        !Remove(name, path)) {
       return GetSystemErrorText(errno);
     }
   }

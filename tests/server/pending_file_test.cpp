@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "server/exceptions.h"
 #include "tests/support/files.h"
@@ -115,6 +116,53 @@ TEST(PendingFile, ReplacesAFileOnlyWhereTheProcessCouldWriteIt) {
   EXPECT_TRUE(AsOrdinaryUser(refused));
   EXPECT_THAT(folder.Names(), ElementsAre("roads.rtn"));
   EXPECT_EQ(PermissionsOf(destination), fs::perms(0444));
+}
+
+TEST(PendingFile, FitsItsNameBesideAnyDestinationThatTheFolderAllows) {
+  const std::string kLongest(255, 'a');
+  // The destination's name, and whether its extension is kept.
+  const std::pair<std::string, bool> kNames[] = {
+      {"b." + std::string(220, 'c'), false},
+      {kLongest.substr(4) + ".png", true},
+      {"b." + kLongest.substr(2), false},
+      {kLongest, true},
+      {"map.png", true},
+      {"b.", true},
+  };
+  for (const auto& [name, with_extension] : kNames) {
+    const test::TempFolder folder;
+    const std::string destination = folder / name;
+    {
+      CPendingFile pending(destination);
+      CPendingFile other(destination);
+      EXPECT_NE(pending.path(), other.path());
+      const std::string pending_name = fs::path(pending.path()).filename();
+      EXPECT_EQ(fs::path(pending.path()).parent_path(), folder.path()) << name;
+      EXPECT_LE(pending_name.size(), 255u) << name;
+      EXPECT_TRUE(IsPendingFileName(pending_name)) << pending_name;
+      EXPECT_EQ(fs::path(pending_name).extension() == fs::path(name).extension(), with_extension)
+          << name;
+    }
+    Replace(destination, "new");
+    EXPECT_THAT(folder.Names(), ElementsAre(name));
+    EXPECT_EQ(test::ReadFile(destination), "new");
+  }
+}
+
+TEST(PendingFile, ItsNamesAreToldFromOthers) {
+  const std::pair<const char*, bool> kNames[] = {
+      {"pending-0f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5b.png", true},
+      {"pending-0f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5b", true},
+      {"pending-0f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5b.", true},
+      {"pending-0f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5bc", false},
+      {"pending-0F8E6B1A-3C2D-4E5F-8A9B-0C1D2E3F4A5B.png", false},
+      {"pending-0f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5.png", false},
+      {"pending-0f8e6b1aA3c2dA4e5fA8a9bA0c1d2e3f4a5b.png", false},
+      {"Pending-0f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5b.png", false},
+      {"temp_0f8e6b1a-3c2d-4e5f-8a9b-0c1d2e3f4a5b.png", false},
+      {"pending-map.png", false},
+  };
+  for (const auto& [name, pending] : kNames) EXPECT_EQ(IsPendingFileName(name), pending) << name;
 }
 
 }  // namespace

@@ -12,25 +12,35 @@
 
 namespace orvane {
 
-/// The faces that one thread has open: each installed one at most once.
+/// The faces that one thread has open: each installed one at most once. A face that could not be
+/// opened for now, as descriptors or memory ran out, is opened again when next asked for.
 class FaceLibrary {
  public:
-  FaceLibrary() {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) == 0) library_.reset(library);
-  }
-
   /// The face that `FindFaceFile` names, for as long as the library lives; null when there is none.
-  FontFace* Find(const Typeface& typeface, std::optional<char32_t> character = std::nullopt) {
-    const std::optional<FaceFile> file = FindFaceFile(typeface, character);
-    if (!file || !library_) return nullptr;
-    std::unique_ptr<FontFace>& face = faces_[*file];
-    if (!face) face = FontFace::Open(library_.get(), *file);
-    return face.get();
+  Answer<FontFace*> Find(const Typeface& typeface,
+                         std::optional<char32_t> character = std::nullopt) {
+    const Answer<std::optional<FaceFile>> file = FindFaceFile(typeface, character);
+    if (!file.value) return {.lasting = file.lasting};
+    if (const auto known = faces_.find(*file.value); known != faces_.end()) {
+      return {known->second.get()};
+    }
+    if (!Start()) return {.lasting = false};
+    Answer<std::unique_ptr<FontFace>> face = FontFace::Open(library_.get(), *file.value);
+    if (!face.lasting) return {.lasting = false};
+    return {faces_.emplace(*file.value, std::move(face.value)).first->second.get()};
   }
 
  private:
+  /// FreeType starts only where memory is left.
+  bool Start() {
+    FT_Library library = nullptr;
+    if (!library_ && FT_Init_FreeType(&library) == 0) library_.reset(library);
+    return library_ != nullptr;
+  }
+
+  /// Destroyed after the faces, which belong to it.
   CHandle<FT_LibraryRec_, FT_Done_FreeType> library_;
+  /// Null for a file that holds no outlines.
   std::map<FaceFile, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -49,6 +49,10 @@ FontCache& FontCache::OfThisThread() {
 
 ScaledFont& FontCache::Find(const LOGFONT& font) {
   auto found = std::ranges::find_if(fonts_, [&](const auto& known) { return known->Serves(font); });
+  if (found != fonts_.end() && !(*found)->lasting()) {
+    fonts_.erase(found);
+    found = fonts_.end();
+  }
   if (found == fonts_.end()) {
     if (fonts_.size() == kMaxFonts) fonts_.pop_back();
     found = fonts_.insert(fonts_.end(),

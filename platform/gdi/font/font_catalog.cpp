@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <span>
+#include <utility>
 
 #include "platform/system/c_handle.h"
 #include "platform/system/code_page.h"
@@ -33,35 +34,62 @@ std::optional<FaceFile> FileOf(const FcPattern* font) {
   return FaceFile{reinterpret_cast<const char*>(path), index};
 }
 
+bool HasFonts(FcConfig* config) {
+  const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+  return fonts && fonts->nfont > 0;
+}
+
 /// Has a configuration of its own, and so leaves alone a host that uses fontconfig too.
+///
+/// Fontconfig passes over every file and folder that it cannot open, and gives no reason: when
+/// descriptors ran out, its configuration holds no fonts, as on a system that has none. So the
+/// catalogue is read only while the process has descriptors left, and one without fonts is kept
+/// only when it still has some once the catalogue has been read. Nor is a ranking kept that could
+/// not be made, as memory ran out.
 class FontCatalog {
  public:
-  std::optional<FaceFile> Find(const Typeface& typeface, std::optional<char32_t> character) {
+  Answer<std::optional<FaceFile>> Find(const Typeface& typeface,
+                                       std::optional<char32_t> character) {
     const std::lock_guard lock(mutex_);
-    for (const FcPattern* font : Ranking(typeface)) {
-      if (IsOutline(font) && (!character || HasCharacter(font, *character))) return FileOf(font);
+    if (!Load()) return {.lasting = false};
+    if (!HasFonts(config_.get())) return {};
+    const FcFontSet* ranking = Ranking(typeface);
+    if (!ranking) return {.lasting = false};
+    for (const FcPattern* font : std::span(ranking->fonts, std::size_t(ranking->nfont))) {
+      if (IsOutline(font) && (!character || HasCharacter(font, *character))) {
+        return {FileOf(font)};
+      }
     }
-    return std::nullopt;
+    return {};
   }
 
  private:
   static constexpr std::size_t kMaxRankings = 64;
 
-  /// The installed faces, the nearest first.
-  std::span<FcPattern* const> Ranking(const Typeface& typeface) {
+  bool Load() {
+    if (config_) return true;
+    if (!CanOpenFiles()) return false;
+    CHandle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    if (!config || (!HasFonts(config.get()) && !CanOpenFiles())) return false;
+    config_ = std::move(config);
+    return true;
+  }
+
+  /// The installed faces, the nearest first. Null when fontconfig could not rank them.
+  const FcFontSet* Ranking(const Typeface& typeface) {
     auto found = rankings_.find(typeface);
     if (found == rankings_.end()) {
+      FontSet ranking = Rank(typeface);
+      if (!ranking) return nullptr;
       if (rankings_.size() == kMaxRankings) rankings_.clear();
-      found = rankings_.emplace(typeface, Rank(typeface)).first;
+      found = rankings_.emplace(typeface, std::move(ranking)).first;
     }
-    const FcFontSet* fonts = found->second.get();
-    if (!fonts) return {};
-    return {fonts->fonts, static_cast<std::size_t>(fonts->nfont)};
+    return found->second.get();
   }
 
   FontSet Rank(const Typeface& typeface) const {
     const CHandle<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
-    if (!config_ || !wanted) return nullptr;
+    if (!wanted) return nullptr;
     const std::string family = AnsiToUtf8(typeface.name);
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT,
@@ -75,13 +103,14 @@ class FontCatalog {
   }
 
   std::mutex mutex_;
-  CHandle<FcConfig, FcConfigDestroy> config_{FcInitLoadConfigAndFonts()};
+  CHandle<FcConfig, FcConfigDestroy> config_;
   std::map<Typeface, FontSet> rankings_;
 };
 
 }  // namespace
 
-std::optional<FaceFile> FindFaceFile(const Typeface& typeface, std::optional<char32_t> character) {
+Answer<std::optional<FaceFile>> FindFaceFile(const Typeface& typeface,
+                                             std::optional<char32_t> character) {
   static FontCatalog catalog;
   return catalog.Find(typeface, character);
 }

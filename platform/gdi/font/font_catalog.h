@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/system/transient_error.h"
+
 namespace orvane {
 
 /// A face as a caller asks for it, installed or not.
@@ -25,8 +27,10 @@ struct FaceFile {
 };
 
 /// The installed outline face that is nearest to `typeface`, among those that have `character` when
-/// one is given. All threads share the catalogue under a lock, so callers keep what they learn.
-std::optional<FaceFile> FindFaceFile(const Typeface& typeface,
-                                     std::optional<char32_t> character = std::nullopt);
+/// one is given. All threads share the catalogue under a lock, so callers keep what they learn,
+/// unless it is not lasting: the catalogue could not be read for now, as descriptors or memory ran
+/// out, and the next call reads it again.
+Answer<std::optional<FaceFile>> FindFaceFile(const Typeface& typeface,
+                                             std::optional<char32_t> character = std::nullopt);
 
 }  // namespace orvane

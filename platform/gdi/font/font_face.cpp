@@ -4,6 +4,7 @@
 #include <freetype/tttables.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -23,6 +24,14 @@ constexpr LONG kLargestHintedEm = 128;
 
 /// A symbol face keeps its 256 characters from here on.
 constexpr char32_t kSymbolBase = 0xF000;
+
+constexpr FT_Error kNoOutline = -1;
+
+/// A face is read through a map of its file, which needs a descriptor only while it is opened.
+bool MayPass(FT_Error error, int error_number) {
+  return FT_ERROR_BASE(error) == FT_Err_Out_Of_Memory ||
+         (FT_ERROR_BASE(error) == FT_Err_Cannot_Open_Resource && IsTransientError(error_number));
+}
 
 void Embolden(FT_GlyphSlot slot, LONG em) {
   constexpr LONG kEmsPerPixelAdded = 24;
@@ -63,7 +72,7 @@ void AddRuns(GlyphImage& image, LONG y, auto coverage_at) {
   }
 }
 
-GlyphImage Rasterise(FT_GlyphSlot slot, const RECT& bounds, const GlyphStyle& style) {
+Answer<GlyphImage> Rasterise(FT_GlyphSlot slot, const RECT& bounds, const GlyphStyle& style) {
   const bool in_bits = !style.antialiased && style.em <= kLargestHintedEm;
   const auto width = static_cast<UINT>(Width(bounds)), height = static_cast<UINT>(Height(bounds));
   const UINT pitch = in_bits ? (width + 7) / 8 : width;
@@ -75,9 +84,12 @@ GlyphImage Rasterise(FT_GlyphSlot slot, const RECT& bounds, const GlyphStyle& st
                          .num_grays = 256,
                          .pixel_mode = BYTE(in_bits ? FT_PIXEL_MODE_MONO : FT_PIXEL_MODE_GRAY)};
   FT_Outline_Translate(&slot->outline, -bounds.left * kSubpixels, bounds.bottom * kSubpixels);
-  if (FT_Outline_Get_Bitmap(slot->library, &slot->outline, &bitmap) != 0) return {};
+  if (const FT_Error error = FT_Outline_Get_Bitmap(slot->library, &slot->outline, &bitmap)) {
+    return {.lasting = !MayPass(error, 0)};
+  }
 
-  GlyphImage image{bounds};
+  Answer<GlyphImage> answer{{bounds}};
+  GlyphImage& image = answer.value;
   for (LONG y = bounds.top; y < bounds.bottom; ++y) {
     const BYTE* row = &pixels[std::size_t{pitch} * (y - bounds.top)];
     AddRuns(image, y, [&](LONG x) -> BYTE {
@@ -86,18 +98,23 @@ GlyphImage Rasterise(FT_GlyphSlot slot, const RECT& bounds, const GlyphStyle& st
       return covered ? GlyphImage::kFullCoverage : 0;
     });
   }
-  return image;
+  return answer;
 }
 
 }  // namespace
 
-std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const FaceFile& file) {
+Answer<std::unique_ptr<FontFace>> FontFace::Open(FT_Library library, const FaceFile& file) {
   FT_Face face = nullptr;
-  if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
-  auto opened = std::make_unique<FontFace>(face);
-  if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) return nullptr;
+  errno = 0;
+  if (const FT_Error error = FT_New_Face(library, file.path.c_str(), file.index, &face)) {
+    return {.lasting = !MayPass(error, errno)};
+  }
+  CHandle<FT_FaceRec, FT_Done_Face> owned(face);
+  if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) return {};
   if (!face->charmap) FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
-  return opened;
+  auto opened = std::make_unique<FontFace>(nullptr);
+  opened->face_ = std::move(owned);
+  return {std::move(opened)};
 }
 
 FaceMetrics FontFace::Metrics() const {
@@ -125,35 +142,42 @@ UINT FontFace::GlyphOf(char32_t character) const {
   return FT_Get_Char_Index(face_.get(), character);
 }
 
-LONG FontFace::Advance(UINT glyph, const GlyphStyle& style) {
-  if (!Load(glyph, style, /*hinted=*/true)) return 0;
-  return Saturate<WORD>((face_->glyph->advance.x + kSubpixels / 2) / kSubpixels);
+Answer<LONG> FontFace::Advance(UINT glyph, const GlyphStyle& style) {
+  if (const FT_Error error = Load(glyph, style, /*hinted=*/true)) {
+    return {0, !MayPass(error, 0)};
+  }
+  return {Saturate<WORD>((face_->glyph->advance.x + kSubpixels / 2) / kSubpixels)};
 }
 
-GlyphImage FontFace::Render(UINT glyph, const GlyphStyle& style, const Rotation& rotation,
-                            const RECT& window) {
-  if (!Load(glyph, style, /*hinted=*/rotation.IsSquare())) return {};
+Answer<GlyphImage> FontFace::Render(UINT glyph, const GlyphStyle& style, const Rotation& rotation,
+                                    const RECT& window) {
+  if (const FT_Error error = Load(glyph, style, /*hinted=*/rotation.IsSquare())) {
+    return {.lasting = !MayPass(error, 0)};
+  }
   FT_Outline& outline = face_->glyph->outline;
   if (outline.n_points == 0) return {};
   Turn(outline, rotation);
   const RECT bounds = IntersectRect(PixelsAround(outline), window);
-  return IsRectEmpty(bounds) ? GlyphImage{} : Rasterise(face_->glyph, bounds, style);
+  return IsRectEmpty(bounds) ? Answer<GlyphImage>{} : Rasterise(face_->glyph, bounds, style);
 }
 
-bool FontFace::Load(UINT glyph, const GlyphStyle& style, bool hinted) {
+FT_Error FontFace::Load(UINT glyph, const GlyphStyle& style, bool hinted) {
   if (em_ != style.em) {
-    em_ = FT_Set_Pixel_Sizes(face_.get(), 0, style.em) == 0 ? style.em : 0;
-    if (em_ == 0) return false;
+    const FT_Error error = FT_Set_Pixel_Sizes(face_.get(), 0, style.em);
+    em_ = error == 0 ? style.em : 0;
+    if (error) return error;
   }
   const FT_Int32 hinting = !hinted || style.em > kLargestHintedEm ? FT_LOAD_NO_HINTING
                            : style.antialiased                    ? FT_LOAD_TARGET_NORMAL
                                                                   : FT_LOAD_TARGET_MONO;
-  if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_BITMAP | hinting) != 0) return false;
+  if (const FT_Error error = FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_BITMAP | hinting)) {
+    return error;
+  }
   FT_GlyphSlot slot = face_->glyph;
-  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return kNoOutline;
   if (style.bold && !(face_->style_flags & FT_STYLE_FLAG_BOLD)) Embolden(slot, style.em);
   if (style.italic && !(face_->style_flags & FT_STYLE_FLAG_ITALIC)) Slant(slot->outline);
-  return true;
+  return 0;
 }
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "platform/gdi/font/glyph_image.h"
 #include "platform/gdi/font/rotation.h"
 #include "platform/system/c_handle.h"
+#include "platform/system/transient_error.h"
 #include "platform/system/types.h"
 
 namespace orvane {
@@ -33,8 +34,8 @@ struct FaceMetrics {
 /// An open face file. It serves one thread at a time, as does the library that opened it.
 class FontFace {
  public:
-  /// Null when the file holds no outlines.
-  static std::unique_ptr<FontFace> Open(FT_Library library, const FaceFile& file);
+  /// Null when the file holds no outlines, or cannot be opened. Not lasting when that may pass.
+  static Answer<std::unique_ptr<FontFace>> Open(FT_Library library, const FaceFile& file);
 
   explicit FontFace(FT_Face face) : face_(face) {}
 
@@ -46,16 +47,16 @@ class FontFace {
   /// 0, the sign for a missing character, when the face lacks it.
   UINT GlyphOf(char32_t character) const;
 
-  /// In whole pixels, and never negative.
-  LONG Advance(UINT glyph, const GlyphStyle& style);
+  /// In whole pixels, and never negative. Not lasting when memory ran out.
+  Answer<LONG> Advance(UINT glyph, const GlyphStyle& style);
 
-  /// The part of the glyph that lies in `window`.
-  GlyphImage Render(UINT glyph, const GlyphStyle& style, const Rotation& rotation,
-                    const RECT& window);
+  /// The part of the glyph that lies in `window`. Not lasting when memory ran out.
+  Answer<GlyphImage> Render(UINT glyph, const GlyphStyle& style, const Rotation& rotation,
+                            const RECT& window);
 
  private:
-  /// Leaves the glyph in the face's slot.
-  bool Load(UINT glyph, const GlyphStyle& style, bool hinted);
+  /// Leaves the glyph in the face's slot. FreeType's error, or -1 for a glyph without outlines.
+  FT_Error Load(UINT glyph, const GlyphStyle& style, bool hinted);
 
   CHandle<FT_FaceRec, FT_Done_Face> face_;
   LONG em_ = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/gdi/font/glyph_image.h"
+#include "platform/system/transient_error.h"
 #include "platform/system/types.h"
 
 namespace orvane {
@@ -23,14 +24,17 @@ class GlyphCache {
     friend bool operator==(const Key&, const Key&) = default;
   };
 
-  /// Calls `render` for an image that is not there. The answer is good until the next call.
+  /// Calls `render` for an image that is not there, which gives an `Answer<GlyphImage>`; one that
+  /// is not lasting is held, not kept. The answer is good until the next call.
   const GlyphImage& Find(const Key& key, auto render) {
     if (const auto found = images_.find(key); found != images_.end()) return found->second;
+    Answer<GlyphImage> rendered = render();
+    if (!rendered.lasting) return Hold(std::move(rendered.value));
     if (bytes_ > kBudget) {
       images_.clear();
       bytes_ = 0;
     }
-    GlyphImage& image = images_.emplace(key, render()).first->second;
+    GlyphImage& image = images_.emplace(key, std::move(rendered.value)).first->second;
     image.runs.shrink_to_fit();
     bytes_ += kBytesPerEntry + image.runs.size() * sizeof(GlyphImage::Run);
     return image;

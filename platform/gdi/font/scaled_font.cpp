@@ -65,7 +65,7 @@ ScaledFont::ScaledFont(const LOGFONT& font, std::uint64_t id, FaceLibrary& faces
       faces_(faces),
       images_(images),
       face_(faces.Find(typeface_)),
-      metrics_(face_ ? Scale(face_->Metrics(), font.height) : FontMetrics{}),
+      metrics_(face_.value ? Scale(face_.value->Metrics(), font.height) : FontMetrics{}),
       style_{metrics_.em, typeface_.bold, typeface_.italic, IsAntialiased(font)} {}
 
 bool ScaledFont::Serves(const LOGFONT& font) const {
@@ -81,7 +81,7 @@ std::int64_t ScaledFont::Width(std::string_view text) {
 
 const GlyphImage& ScaledFont::Image(char32_t character, const Rotation& rotation,
                                     const RECT& window) {
-  if (style_.em > kLargestCachedEm) return images_.Hold(Render(character, rotation, window));
+  if (style_.em > kLargestCachedEm) return images_.Hold(Render(character, rotation, window).value);
   const LONG angle =
       style_.em <= kLargestEmInWholeDegrees ? (rotation.angle() + 5) / 10 * 10 : rotation.angle();
   return images_.Find({id_, character, angle}, [&] {
@@ -90,31 +90,41 @@ const GlyphImage& ScaledFont::Image(char32_t character, const Rotation& rotation
   });
 }
 
-GlyphImage ScaledFont::Render(char32_t character, const Rotation& rotation, const RECT& window) {
-  const Glyph glyph = GlyphOf(character);
-  return glyph.face ? glyph.face->Render(glyph.index, style_, rotation, window) : GlyphImage{};
+Answer<GlyphImage> ScaledFont::Render(char32_t character, const Rotation& rotation,
+                                      const RECT& window) {
+  const Answer<Glyph> glyph = GlyphOf(character);
+  if (!glyph.value.face) return {.lasting = glyph.lasting};
+  Answer<GlyphImage> image = glyph.value.face->Render(glyph.value.index, style_, rotation, window);
+  image.lasting = image.lasting && glyph.lasting;
+  return image;
 }
 
-ScaledFont::Glyph ScaledFont::GlyphOf(char32_t character) {
+Answer<ScaledFont::Glyph> ScaledFont::GlyphOf(char32_t character) {
   if (others_.size() > kMaxOtherGlyphs) others_.clear();
   Glyph& glyph = character < latin_.size() ? latin_[character] : others_[character];
-  if (glyph.advance == kUnknown) glyph = LookUp(character);
-  return glyph;
+  if (glyph.advance != kUnknown) return {glyph};
+  const Answer<Glyph> found = LookUp(character);
+  if (found.lasting) glyph = found.value;
+  return found;
 }
 
-ScaledFont::Glyph ScaledFont::LookUp(char32_t character) {
-  if (!face_ || IsControl(character)) return {.advance = 0};
+Answer<ScaledFont::Glyph> ScaledFont::LookUp(char32_t character) {
+  if (!face_.value || IsControl(character)) return {{.advance = 0}, face_.lasting};
   // Wingdings is seldom installed, and its `l` is the usual marker of a place.
   if (character == 'l' && EqualsIgnoringCase(typeface_.name, "Wingdings") &&
-      !face_->IsSymbolFace()) {
+      !face_.value->IsSymbolFace()) {
     character = U'●';
   }
-  FontFace* face = face_;
+  FontFace* face = face_.value;
+  bool lasting = true;
   if (face->GlyphOf(character) == 0) {
-    if (FontFace* other = faces_.Find(typeface_, character)) face = other;
+    const Answer<FontFace*> other = faces_.Find(typeface_, character);
+    if (other.value) face = other.value;
+    lasting = other.lasting;
   }
   const UINT index = face->GlyphOf(character);
-  return {face, index, face->Advance(index, style_)};
+  const Answer<LONG> advance = face->Advance(index, style_);
+  return {{face, index, advance.value}, lasting && advance.lasting};
 }
 
 }  // namespace orvane

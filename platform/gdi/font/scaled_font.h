@@ -28,11 +28,16 @@ class ScaledFont {
   /// Whether `font` would give the same glyphs.
   bool Serves(const LOGFONT& font) const;
 
+  /// False when its face could not be found for now, as descriptors or memory ran out: it is then
+  /// made again when next asked for. A glyph that could not be had for now is looked up again
+  /// each time it is asked for.
+  bool lasting() const { return face_.lasting; }
+
   const FontMetrics& metrics() const { return metrics_; }
 
   LONG Advance(char32_t character) {
     const bool known = character < latin_.size() && latin_[character].advance != kUnknown;
-    return known ? latin_[character].advance : GlyphOf(character).advance;
+    return known ? latin_[character].advance : GlyphOf(character).value.advance;
   }
 
   /// The sum of the advances of a text in the ANSI code page.
@@ -51,9 +56,9 @@ class ScaledFont {
     LONG advance = kUnknown;
   };
 
-  Glyph GlyphOf(char32_t character);
-  Glyph LookUp(char32_t character);
-  GlyphImage Render(char32_t character, const Rotation& rotation, const RECT& window);
+  Answer<Glyph> GlyphOf(char32_t character);
+  Answer<Glyph> LookUp(char32_t character);
+  Answer<GlyphImage> Render(char32_t character, const Rotation& rotation, const RECT& window);
 
   Typeface typeface_;
   LONG height_;
@@ -61,7 +66,7 @@ class ScaledFont {
   FaceLibrary& faces_;
   GlyphCache& images_;
   /// Null when no font is installed.
-  FontFace* face_;
+  Answer<FontFace*> face_;
   FontMetrics metrics_;
   GlyphStyle style_;
   std::array<Glyph, 256> latin_;

@@ -13,18 +13,12 @@ CShapefileDirectories& CShapefileDirectories::Shared() {
 
 std::shared_ptr<const CRecordDirectory> CShapefileDirectories::Get(
     const ShapefileVersion& version, int count, const CRecordDirectory::Reader& read) {
-  std::shared_ptr<Slot> slot;
-  {
-    const std::scoped_lock lock(mutex_);
-    if (std::shared_ptr<Slot>* found = cache_.Find(version)) {
-      slot = *found;
-    } else {
-      slot = std::make_shared<Slot>();
-      if (!cache_.Insert(version, slot, sizeof(Slot) + CRecordDirectory::MemoryFor(count))) {
-        return nullptr;
-      }
-    }
-  }
+  const std::shared_ptr<Slot> slot =
+      cache_
+          .FindOrInsert(version, sizeof(Slot) + CRecordDirectory::MemoryFor(count),
+                        [] { return std::make_shared<Slot>(); })
+          .value_or(nullptr);
+  if (!slot) return nullptr;
   std::call_once(slot->made, [&] {
     slot->directory =
         TryOr(nullptr, [&] { return std::make_shared<CRecordDirectory>(count, read); });
@@ -32,10 +26,7 @@ std::shared_ptr<const CRecordDirectory> CShapefileDirectories::Get(
   return slot->directory;
 }
 
-std::size_t CShapefileDirectories::GetByteCount() const {
-  const std::scoped_lock lock(mutex_);
-  return cache_.bytes();
-}
+std::size_t CShapefileDirectories::GetByteCount() const { return cache_.bytes(); }
 
 std::size_t CShapefileDirectories::Hash::operator()(const ShapefileVersion& version) const {
   const std::string_view header(reinterpret_cast<const char*>(version.header.data()),

@@ -59,8 +59,7 @@ class CShapefileDirectories {
     std::size_t operator()(const ShapefileVersion& version) const;
   };
 
-  mutable std::mutex mutex_;
-  LruCache<ShapefileVersion, std::shared_ptr<Slot>, Hash> cache_;
+  SharedLruCache<ShapefileVersion, std::shared_ptr<Slot>, Hash> cache_;
 };
 
 }  // namespace orvane

@@ -2,14 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/gdi/dc_state.h"
+#include "platform/gdi/font/font_cache.h"
 #include "platform/system/code_page.h"
 #include "platform/system/rect.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/pictures.h"
 
 namespace orvane::test {
@@ -161,6 +165,43 @@ TEST(Text, AbsurdFontsAndEndlessTextsAreHarmless) {
   }
   EXPECT_EQ(Measure(Arial(kMax), texts[0]).cx, kMax);
   EXPECT_GT(Measure({.face_name = std::string(9999, '\xFF')}, WideToAnsi(everything)).cx, 9000);
+}
+
+TEST(TextDeathTest, FontsAskedForWhileDescriptorsRanOutAreFoundOnceTheyAreBack) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // A new process, that has read no font yet.
+  const auto check = [](bool holds, const char* what) {
+    if (!holds) std::fprintf(stderr, "%s\n", what);
+    return holds;
+  };
+  const auto drawn = [](const Sketch& sketch) {
+    return std::ranges::any_of(sketch,
+                               [](const std::string& row) { return row.find('#') != row.npos; });
+  };
+  const auto recovers = [&] {
+    // Of Arial's 2048 units, H takes 1479, i 455, the ascent 1854 and the descent 434.
+    constexpr SIZE kHi{1479 + 455, 1854 + 434};
+    // The thread's cache, without a font in it: UBSan checks the first call on each kind of object
+    // through a pipe, and would report this one were it made while no descriptor is left.
+    FontCache::OfThisThread();
+    bool ok = true;
+    {
+      const DescriptorsRunOut exhausted;
+      ok &= check(Measure(Arial(-2048), "Hi").cx == 0, "measured without the catalogue");
+      ok &= check(!drawn(Look(Arial(20), "Hi")), "drawn without the catalogue");
+    }
+    ok &= check(Measure(Arial(-2048), "Hi") == kHi, "not measured once descriptors are back");
+    ok &= check(drawn(Look(Arial(20), "Hi")), "not drawn once descriptors are back");
+
+    // A character of another face, whose file could not be opened.
+    const Sketch missing = Look(Arial(20), "\U0010FFF0");
+    {
+      const DescriptorsRunOut exhausted;
+      ok &= check(Look(Arial(20), "☃") == missing, "another face opened without descriptors");
+    }
+    ok &= check(Look(Arial(20), "☃") != missing, "another face not opened once they are back");
+    return ok;
+  };
+  EXPECT_EXIT(std::exit(recovers() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(Text, ThreadsThatUseMoreFontsThanTheyKeepStillDrawTheSame) {

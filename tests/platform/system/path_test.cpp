@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/support/descriptors.h"
 #include "tests/support/files.h"
 
 namespace orvane {
@@ -40,6 +41,17 @@ TEST(NativePath, SeesWhatIsAddedToAFolderOnceRead) {
   test::Settle(folder.path());
   EXPECT_EQ(NativePath(folder / "A.DBF"), folder / "A.DBF");
   EXPECT_EQ(NativePath(folder / "B.DBF"), folder / "b.dbf");
+}
+
+TEST(NativePath, FindsNamesAgainOnceDescriptorsAreBack) {
+  const test::TempFolder folder;
+  test::WriteFile(folder / "a.shp", "x");
+  test::Settle(folder.path());
+  {
+    const test::DescriptorsRunOut exhausted;
+    EXPECT_EQ(NativePath(folder / "A.SHP"), folder / "A.SHP");
+  }
+  EXPECT_EQ(NativePath(folder / "A.SHP"), folder / "a.shp");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "coordsys/proj_operation.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
 
 #include "platform/system/module.h"
 
@@ -23,10 +26,25 @@ struct ProjLibrary {
 #undef ORVANE_PROJ_FUNCTION
 };
 
-const ProjLibrary& Proj() {
-  static const ProjLibrary library;
-  return library;
+/// PROJ once it has loaded. A load that failed, as it does while descriptors or memory run out,
+/// is tried again by the next operation, so that reprojection does not stay off for the process.
+const ProjLibrary* LoadProj() {
+  static std::atomic<const ProjLibrary*> loaded = nullptr;
+  if (const ProjLibrary* library = loaded.load(std::memory_order_acquire)) return library;
+  static std::mutex loading;
+  static std::unique_ptr<const ProjLibrary> kept;
+  const std::lock_guard lock(loading);
+  if (!kept) {
+    auto library = std::make_unique<const ProjLibrary>();
+    if (!library->module) return nullptr;
+    kept = std::move(library);
+    loaded.store(kept.get(), std::memory_order_release);
+  }
+  return kept.get();
 }
+
+/// Only where an operation exists, and so PROJ has loaded.
+const ProjLibrary& Proj() { return *LoadProj(); }
 
 /// PROJ opens its database and its settings for every new object, needed or not, unless it cannot
 /// find them.
@@ -40,7 +58,7 @@ void Isolate(PJ_CONTEXT* context) {
 }  // namespace
 
 CProjOperation::CProjOperation(const std::string& definition) {
-  if (!Proj().module) return;
+  if (!LoadProj()) return;
   context_.reset(Proj().proj_context_create());
   if (!context_) return;
   Isolate(context_.get());

@@ -52,10 +52,10 @@ TEST(ScriptHost, WritesBytesAsTheyAre) {
   EXPECT_THAT(RunScript("Response.BinaryWrite 5").errors, HasSubstr("Type mismatch"));
 }
 
-/// Runs the built program in a folder of its own.
-test::ScriptResult RunProgram(const std::string& arguments) {
+/// Runs the built program in a folder of its own, after the shell commands of `setup`.
+test::ScriptResult RunProgram(const std::string& arguments, const std::string& setup = "") {
   const test::TempFolder folder;
-  const std::string command = "cd '" + folder.path() + "' && '" +
+  const std::string command = setup + "cd '" + folder.path() + "' && '" +
                               test::BuildPath("bin/orvane-script") + "' " + arguments +
                               " >out 2>err";
   const int status = std::system(command.c_str());
@@ -74,6 +74,28 @@ TEST(ScriptProgram, SaysWhyItCannotRun) {
   EXPECT_THAT(RunProgram(""), FieldsAre(2, "", StartsWith("usage: ")));
   EXPECT_THAT(RunProgram("none.vbs"), FieldsAre(1, "", StartsWith("orvane-script: none.vbs: ")));
   EXPECT_THAT(RunProgram("."), FieldsAre(1, "", StartsWith("orvane-script: .: ")));
+}
+
+// PROJ is loaded with the first transformation. Where descriptors have run out then, as a map with
+// many layers can make them, the next transformation loads it again.
+TEST(ScriptProgram, ReprojectsOnceDescriptorsAreBack) {
+  const test::TempFolder folder;
+  test::WriteFile(folder / "reproject.vbs", R"(
+    Set degrees = CreateObject("Orvane.CoordSystem")
+    degrees.Code = mcGCS_WGS1984
+    Set utm = CreateObject("Orvane.CoordSystem")
+    utm.Code = 32631
+    Set map = CreateObject("Orvane.Map")
+    Do While map.AddLayer(WScript.Arguments(0))
+    Loop
+    utm.TransformPoint degrees, 3, 45
+    map.Dispose
+    Set place = utm.TransformPoint(degrees, 3, 45)
+    WScript.Echo Round(place.X, 3), Round(place.Y, 3))");
+  EXPECT_THAT(RunProgram("'" + (folder / "reproject.vbs") + "' '" +
+                             test::SourcePath("examples/data/countries.shp") + "'",
+                         "ulimit -n 40 && "),
+              FieldsAre(0, "500000 4982950.4\n", ""));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "platform/system/module.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/files.h"
 #include "tests/support/image_decoder.h"
 #include "tests/support/objects.h"
@@ -60,6 +61,16 @@ TEST_F(FormatPlugin, DrawsAndAnswersForItsFiles) {
 TEST_F(FormatPlugin, AddsNoLayerWithoutAPluginThatTakesTheFile) {
   EXPECT_FALSE(AddFile("refused.box", "no numbers"));
   EXPECT_FALSE(AddFile("field.txt", "100 30 300 10 255"));
+}
+
+TEST_F(FormatPlugin, FindsThePluginsAgainOnceDescriptorsAreBack) {
+  WriteFile(folder_ / "field.box", "100 30 300 10 255");
+  const Variant path(Utf8ToWide(folder_ / "field.box"));
+  {
+    const DescriptorsRunOut exhausted;
+    EXPECT_FALSE(Get(map_, &ICMap::AddLayer, path));
+  }
+  EXPECT_TRUE(Get(map_, &ICMap::AddLayer, path));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "tests/map/map_fixture.h"
-
 #include "tests/support/allocations/allocations.h"
 
 namespace orvane::test {
@@ -93,8 +92,7 @@ TEST_F(Map, AnImageForWhichMemoryRunsOutIsNoImage) {
   map_->put_ImageFormat(mcPNG);
   Variant image;
   ASSERT_EQ(map_->get_Image(&image), S_OK);
-  const std::size_t needed =
-      BytesAllocatedBy([&] { ASSERT_EQ(map_->get_Image(&image), S_OK); });
+  const std::size_t needed = BytesAllocatedBy([&] { ASSERT_EQ(map_->get_Image(&image), S_OK); });
   ASSERT_GT(needed, 0u);
   // Out of memory while drawing, reducing the colours or encoding: as the canvas itself.
   for (const double share : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9}) {

@@ -10,7 +10,11 @@ target_link_libraries(orvane PUBLIC orvane-platform)
 target_compile_features(orvane-platform INTERFACE cxx_std_20)
 target_include_directories(orvane-platform INTERFACE $<INSTALL_INTERFACE:${header_dir}>)
 set_target_properties(orvane-platform PROPERTIES EXPORT_NAME platform)
-set_target_properties(orvane orvane-script PROPERTIES INSTALL_RPATH $ORIGIN/../lib)
+# The build tree has the same bin and lib folders, so the built programs carry the installed run
+# path as it is. Otherwise CMake pads the built one with empty entries, to be overwritten on
+# installing, and an empty entry is the working directory: a library put there would be loaded.
+set_target_properties(orvane orvane-script PROPERTIES
+  INSTALL_RPATH $ORIGIN/../lib BUILD_WITH_INSTALL_RPATH ON)
 set_target_properties(orvane PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON)  # For dglib.
 
 install(TARGETS orvane orvane-platform orvane-script EXPORT Orvane LIBRARY DESTINATION lib)

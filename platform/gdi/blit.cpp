@@ -26,7 +26,7 @@ template <class Combine>
 bool Transfer(HDC dc, const RECT& target, const Bitmap& picture, Combine combine) {
   DeviceContext* context = DeviceContext::Find(dc);
   if (!context) return false;
-  const Surface surface = context->surface();
+  const Surface surface = context->ForgetRunsAndGetSurface();
   const RECT shown = IntersectRect(NormalizeRect(target), surface.clip());
   const std::size_t width = Width(shown);
   const bool stretched = Width(target) != picture.width();
@@ -60,7 +60,7 @@ bool BitBlt(HDC dc, const RECT& target, HDC source, POINT from) {
   DeviceContext* context = DeviceContext::Find(dc);
   DeviceContext* source_context = DeviceContext::Find(source);
   if (!context || !source_context) return false;
-  const Surface surface = context->surface();
+  const Surface surface = context->ForgetRunsAndGetSurface();
   Bitmap& pixels = source_context->bitmap;
   const Surface block(pixels, source_context->state.origin, pixels.bounds());
   const std::int64_t dx = std::int64_t{target.left} - from.x;

@@ -26,14 +26,15 @@ class DeviceContext {
   /// None when every handle was in use.
   HDC handle() const { return handle_; }
 
-  /// To draw on. What is drawn may cover what very wide pens have painted, so they forget it.
-  Surface surface() {
+  /// Erases the record of what very wide pens have painted (`painted_runs`), since what is drawn
+  /// next may cover it, and gives the surface to draw that on.
+  Surface ForgetRunsAndGetSurface() {
     painted_runs.Forget();
     return surface_as_it_is();
   }
 
-  /// To draw on with what tells `painted_runs` itself what it covers: a stroke, or a fill that
-  /// forgets its area.
+  /// The surface, leaving `painted_runs` as it is: for drawing that tells it itself what it
+  /// covers, a stroke or a fill that forgets its area.
   Surface surface_as_it_is() { return Surface(bitmap, state.origin, state.clip); }
 
   /// The clip rectangle in the caller's coordinates.

@@ -29,7 +29,8 @@ void StrokePaths(DeviceContext& context, std::span<const POINT> points,
     }
   };
   const DrawState& state = context.state;
-  if (KindOf(state.pen) == PenKind::kThin) stroke_with(ThinStroker(context.surface(), state));
+  if (KindOf(state.pen) == PenKind::kThin)
+    stroke_with(ThinStroker(context.ForgetRunsAndGetSurface(), state));
   if (KindOf(state.pen) == PenKind::kWide) {
     stroke_with(WideStroker(context.surface_as_it_is(), state, context.painted_runs));
   }
@@ -45,7 +46,7 @@ void StrokePath(DeviceContext& context, std::span<const POINT> points, bool clos
 /// margin. A point inside lies no farther from the outline than half that side. Many small
 /// polygons with outlines of such a pen then cost no more than their outlines.
 bool OutlineCoversFill(const DrawState& state, std::span<const POINT> points) {
-  constexpr LONG kVeryWide = 48, kMargin = 4;
+  constexpr LONG kMargin = 4;
   if (state.pen.style != PS_SOLID || state.pen.width < kVeryWide || !state.PenInk().IsOpaque()) {
     return false;
   }
@@ -100,7 +101,7 @@ void PaintDashedRim(ThinStroker stroker, const EllipseRows& rows, const RECT& bo
 
 void PaintRectangle(DeviceContext& context, const RECT& box) {
   const DrawState& state = context.state;
-  const Surface surface = context.surface();
+  const Surface surface = context.ForgetRunsAndGetSurface();
   const PenKind pen = KindOf(state.pen);
   SpanPainter(surface, state).Paint(pen == PenKind::kNull ? box : InflateRect(box, -1, -1));
   const LONG right = box.right - 1, bottom = box.bottom - 1;
@@ -114,7 +115,7 @@ void PaintRectangle(DeviceContext& context, const RECT& box) {
 
 void PaintEllipse(DeviceContext& context, const RECT& box) {
   const DrawState& state = context.state;
-  const Surface surface = context.surface();
+  const Surface surface = context.ForgetRunsAndGetSurface();
   const PenKind pen = KindOf(state.pen);
   if (const RECT shown = IntersectRect(box, surface.clip()); !IsRectEmpty(shown)) {
     EllipseRows& rows = context.ellipse_rows;
@@ -144,14 +145,15 @@ bool PaintInBox(HDC dc, const RECT& rect, auto paint) {
 bool SetPixel(HDC dc, LONG x, LONG y, COLORREF color) {
   DeviceContext* context = DeviceContext::Find(dc);
   if (!context) return false;
-  context->surface().FillSpan(y, x, std::int64_t{x} + 1, Ink(color, context->state.mix_mode));
+  context->ForgetRunsAndGetSurface().FillSpan(y, x, std::int64_t{x} + 1,
+                                              Ink(color, context->state.mix_mode));
   return true;
 }
 
 bool FillSolidRect(HDC dc, const RECT& rect, COLORREF color) {
   DeviceContext* context = DeviceContext::Find(dc);
   if (!context) return false;
-  context->surface().FillRect(NormalizeRect(rect), Ink(color));
+  context->ForgetRunsAndGetSurface().FillRect(NormalizeRect(rect), Ink(color));
   return true;
 }
 

@@ -14,7 +14,7 @@ namespace {
 /// the error of the sum actually computed (to first order, which is all that matters while the
 /// count of terms is far below 2^53). The bound grows with the size of the terms, not of the sum:
 /// a sum of large terms that is small beside them may be no more than noise.
-class RoundedSum {
+class CRoundedSum {
  public:
   static constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
 
@@ -38,7 +38,7 @@ class RoundedSum {
 /// Twice a ring's signed area and its moments (the centroid times three times twice the area),
 /// taken about an origin.
 struct RingSums {
-  RoundedSum double_area;
+  CRoundedSum double_area;
   DPoint moment;
 
   /// About the origin. Nothing where the area is rounding noise: a ring without area, or one so
@@ -52,7 +52,7 @@ struct RingSums {
 
 RingSums SumRing(std::span<const DPoint> ring, DPoint origin) {
   // A coordinate less the origin rounds once, and a product of two of them three times in all.
-  constexpr double kProductRoundoff = 3 * RoundedSum::kUnitRoundoff;
+  constexpr double kProductRoundoff = 3 * CRoundedSum::kUnitRoundoff;
   RingSums sums;
   for (std::size_t i = 1; i < ring.size(); ++i) {
     const DPoint start{ring[i - 1].x - origin.x, ring[i - 1].y - origin.y};
@@ -62,7 +62,7 @@ RingSums SumRing(std::span<const DPoint> ring, DPoint origin) {
     sums.moment.x += (start.x + end.x) * weight;
     sums.moment.y += (start.y + end.y) * weight;
     sums.double_area.Add(weight, kProductRoundoff * (std::abs(forward) + std::abs(backward)) +
-                                     RoundedSum::kUnitRoundoff * std::abs(weight));
+                                     CRoundedSum::kUnitRoundoff * std::abs(weight));
   }
   return sums;
 }
@@ -86,7 +86,7 @@ std::optional<DPoint> RingCentroid(std::span<const DPoint> ring) {
 /// leaves no centroid.
 std::optional<DPoint> PolygonCentroid(const IGeometry& polygon) {
   DPoint moment;
-  RoundedSum total_area;
+  CRoundedSum total_area;
   bool finite = true;
   polygon.ForEachPart([&](std::span<const DPoint> ring) {
     finite = finite && std::ranges::all_of(ring, [](DPoint point) { return IsFinite(point); });

@@ -83,10 +83,13 @@ struct CSupportErrorInfo : ISupportErrorInfo {
 };
 
 /// The object of our class `T` behind an interface; null for null and for any other object.
+/// The class's record is compared, not its identifier: another copy of this library in the
+/// process (a plug-in may bring one) makes objects of the same class identifier, whose layout and
+/// state are its own.
 template <class T>
 ComPtr<T> QueryImplementation(IUnknown* object) {
   const auto ours = Query<IServerObject>(object);
-  if (!ours || ours->Class().clsid != T::kClass.clsid) return nullptr;
+  if (!ours || &ours->Class() != &T::kClass) return nullptr;
   return static_cast<T*>(static_cast<typename T::Interface*>(ours->Object()));
 }
 

@@ -1,5 +1,6 @@
 #include "typelib/entry_points.h"
 
+#include <filesystem>
 #include <set>
 
 #include "platform/com/activation.h"
@@ -12,6 +13,7 @@
 #include "tests/support/objects.h"
 #include "typelib/expr_eval.h"
 #include "typelib/rectangle.h"
+#include "typelib/shape.h"
 
 namespace orvane {
 namespace {
@@ -88,6 +90,28 @@ TEST_F(EntryPoints, RefuseUnknownClassesAndNullArguments) {
   EXPECT_EQ(Factory(CLSID_Point)->CreateInstance(nullptr, IRectangle::kIid, &object),
             E_NOINTERFACE);
   EXPECT_EQ(can_unload_(), S_OK);
+}
+
+TEST_F(EntryPoints, TwoCopiesOfTheLibraryRefuseEachOthersObjects) {
+  const test::TempFolder folder;
+  std::filesystem::copy_file(test::BuildPath("lib/liborvane.so"), folder / "liborvane-copy.so");
+  const Module copy(folder / "liborvane-copy.so");
+  ASSERT_TRUE(copy);
+  const auto create_in_copy = copy.GetProcAddress<decltype(CreateMapObject)>("CreateMapObject");
+  ASSERT_NE(create_in_copy, create_);
+
+  ComPtr<ICShape> shape;
+  ASSERT_TRUE(create_(&CLSID_Shape, shape.ReceiveVoid()));
+  for (const auto& [maker, accepted] : {std::pair{create_, true}, {create_in_copy, false}}) {
+    SCOPED_TRACE(accepted ? "the same copy" : "another copy");
+    ComPtr<IPoints> points;
+    ASSERT_TRUE(maker(&CLSID_Points, points.ReceiveVoid()));
+    VARIANT_BOOL added = VARIANT_FALSE;
+    EXPECT_EQ(shape->AddPart(points.get(), &added), accepted ? S_OK : E_INVALIDARG);
+    EXPECT_EQ(added != VARIANT_FALSE, accepted);
+    EXPECT_EQ(shape->putref_Part(0, points.get()), accepted ? S_OK : E_INVALIDARG);
+  }
+  EXPECT_EQ(test::Get(shape, &ICShape::get_PartCount), 1);
 }
 
 TEST_F(EntryPoints, EveryClassIsCreatedAndOnlyFiveSupportErrorInformation) {

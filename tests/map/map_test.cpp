@@ -1,4 +1,5 @@
 #include "tests/map/map_fixture.h"
+#include "tests/support/allocations/allocations.h"
 
 namespace orvane::test {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(Map, ALayerOutlivesItsMapAndItsDisposal) {
   map_ = nullptr;
   EXPECT_EQ(Get(layer, &ICLayer::get_Name), "a");
   EXPECT_TRUE(Get(Get(layer, &ICLayer::SearchExpression, Text("True")), &IRecordset::get_EOF));
+}
+
+TEST_F(Map, AnImageForWhichMemoryRunsOutIsNoImage) {
+  Add(mcPolygonShape, {{Square(0, 0, 10)}});
+  map_->put_ImageFormat(mcPNG);
+  Variant image;
+  ASSERT_EQ(map_->get_Image(&image), S_OK);
+  const std::size_t needed = BytesAllocatedBy([&] { ASSERT_EQ(map_->get_Image(&image), S_OK); });
+  ASSERT_GT(needed, 0u);
+  // Out of memory while drawing, reducing the colours or encoding: as the canvas itself.
+  for (const double share : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9}) {
+    SCOPED_TRACE(share);
+    Variant bytes(u"old");
+    HRESULT result = S_OK;
+    WithMemoryFor(static_cast<std::size_t>(share * needed),
+                  [&] { result = map_->get_Image(&bytes); });
+    EXPECT_EQ(result, E_FAIL);
+    EXPECT_EQ(bytes.vt, VT_EMPTY);
+  }
+  EXPECT_EQ(map_->get_Image(&image), S_OK);
 }
 
 TEST_F(Map, ACanvasTooLargeGivesNoImage) {

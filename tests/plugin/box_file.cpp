@@ -1,4 +1,4 @@
-#include "tests/plugin/box_file.h"
+#include "box_file.h"
 
 #include <fstream>
 

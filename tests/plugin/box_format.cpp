@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "box_file.h"
 #include "platform/gdi/drawing.h"
 #include "platform/system/saturate.h"
-#include "tests/plugin/box_file.h"
 #include "typelib/format_plugin.h"
 
 namespace orvane {

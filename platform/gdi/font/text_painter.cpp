@@ -21,7 +21,7 @@ constexpr int kMaxGlyphsInOnePlace = 8;
 TextPainter::TextPainter(DeviceContext& context, POINT anchor)
     : context_(context),
       font_(FontCache::OfThisThread().Find(context.state.font)),
-      surface_(context.surface()),
+      surface_(context.ForgetRunsAndGetSurface()),
       anchor_(anchor),
       rotation_(context.state.font.escapement) {}
 

@@ -11,8 +11,6 @@
 namespace orvane {
 namespace {
 
-constexpr LONG kVeryWide = 48;
-
 /// Rounds out the caps of narrow pens, yet is too little to add a row to a level line.
 constexpr double kSpread = 0.125;
 

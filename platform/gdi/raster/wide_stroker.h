@@ -9,6 +9,10 @@
 
 namespace orvane {
 
+/// From this width on, a pen is very wide: its strokes keep `PaintedRuns`, and a polygon's solid
+/// outline of it may stand for the polygon's fill.
+inline constexpr LONG kVeryWide = 48;
+
 /// Draws with a pen of two pixels or more: every pixel whose centre lies within half the width of
 /// the path. That is a capsule around each segment or dash, which gives round caps and joins for
 /// nothing. A capsule is convex, so it has one span in each visible row, found in closed form.

@@ -156,15 +156,22 @@ void CMapView::FitToCanvas(DRect& extent) const {
   }
 }
 
+/// Cuts an extent more than the widest zoom across back to the full extent's size, and brings one
+/// that lies far off as near as `MovedTo` brings a point. Both are worked out from the centre and
+/// half the sides, then the sides again from those: moving far-off sides would swamp the size
+/// that they keep between them, and their difference may overflow. Any other extent stays as it is.
 void CMapView::LimitZoomOut(DRect& extent) const {
-  if (extent.Width() / full_.Width() > kWidestZoom) {
-    extent.Inflate((full_.Width() - extent.Width()) * 0.5, 0);
-    extent.left += full_.Width() - extent.Width();
-  }
-  if (extent.Height() / full_.Height() > kWidestZoom) {
-    extent.Inflate(0, (full_.Height() - extent.Height()) * 0.5);
-    extent.top += full_.Height() - extent.Height();
-  }
+  DPoint half{extent.right / 2 - extent.left / 2, extent.top / 2 - extent.bottom / 2};
+  const bool wide = half.x / (full_.Width() / 2) > kWidestZoom;
+  const bool tall = half.y / (full_.Height() / 2) > kWidestZoom;
+  if (wide) half.x = full_.Width() / 2;
+  if (tall) half.y = full_.Height() / 2;
+  const DPoint centre{extent.left / 2 + extent.right / 2, extent.bottom / 2 + extent.top / 2};
+  DRect beyond = full_;
+  beyond.Inflate(4 * (full_.Width() + 2 * half.x), 4 * (full_.Height() + 2 * half.y));
+  const DPoint near = NearestIn(centre, beyond);
+  if (!wide && !tall && near == centre) return;
+  extent = {near.x - half.x, near.y + half.y, near.x + half.x, near.y - half.y};
 }
 
 void CMapView::LimitExtent(DRect& extent) const {

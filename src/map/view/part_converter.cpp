@@ -14,15 +14,24 @@ constexpr double kReach = DeviceTransform::kReach;
 /// With an origin below this, a pixel within reach can be worked out in 64-bit integers.
 constexpr double kFarthestOrigin = 0x1p61;
 
-/// A sum of products, rounded once. Each product and each partial sum is split into its rounded
-/// value and the error of that rounding, so nothing is lost until the end. Its parts do not
-/// overlap and grow in magnitude, which makes their plain sum, smallest first, all but exact.
+/// A sum of `kProducts` products, rounded once. Each product and each partial sum is split into
+/// its rounded value and the error of that rounding, so nothing is lost until the end. Its parts do
+/// not overlap and grow in magnitude, which makes their plain sum, smallest first, all but exact.
+/// Each product adds two terms and each term at most one part, so the products, all given at once,
+/// bound the parts.
+template <std::size_t kProducts>
 class CExactSum {
  public:
-  void AddProduct(double a, double b) {
-    const double product = a * b;
-    Add(product);
-    Add(std::fma(a, b, -product));
+  struct Product {
+    double a, b;
+  };
+
+  explicit CExactSum(const std::array<Product, kProducts>& products) {
+    for (const auto [a, b] : products) {
+      const double product = a * b;
+      Add(product);
+      Add(std::fma(a, b, -product));
+    }
   }
 
   double Value() const {
@@ -49,7 +58,7 @@ class CExactSum {
     return (a - (sum - b_part)) + (b - b_part);
   }
 
-  std::array<double, 8> parts_{};
+  std::array<double, 2 * kProducts> parts_{};
   std::size_t count_ = 0;
 };
 
@@ -69,12 +78,7 @@ double CrossingAt(double border, DPoint inside, DPoint beyond, double DPoint::*a
   const double o_in = scaled(inside.*other), o_out = scaled(beyond.*other);
 
   // The differences are sums of two terms each, which the products take one at a time.
-  CExactSum numerator;
-  for (const auto [factor, plus, minus] :
-       {std::array{o_in, a_out, c}, std::array{o_out, c, a_in}}) {
-    numerator.AddProduct(factor, plus);
-    numerator.AddProduct(-factor, minus);
-  }
+  const CExactSum<4> numerator({{{o_in, a_out}, {-o_in, c}, {o_out, c}, {-o_out, a_in}}});
   return std::ldexp(numerator.Value() / (a_out - a_in), shrink);
 }
 

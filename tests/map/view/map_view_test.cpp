@@ -52,6 +52,30 @@ TEST(MapView, KeepsZoomingAndPanningWithinTheFullExtent) {
   EXPECT_NEAR(view.GetViewExtent().right, 100 + 2 * 5e-7, 1e-8);
 }
 
+TEST(MapView, AFarOffOrHugeExtentKeepsItsSizeWithinTheLimits) {
+  const struct {
+    DRect wanted, shown;
+  } cases[] = {
+      {{1e6, -1e6 + 15, 1e6 + 20, -1e6}, {80.1, 14.9, 100.1, -0.1}},
+      {{1e16, -1e16 + 24, 1e16 + 32, -1e16}, {68.16, 23.84, 100.16, -0.16}},  // 12.5 px a unit.
+      {{0, 1e20, 1e20, 0}, kFitted},
+      {{1e20, 2e20, 2e20, 1e20}, kFitted},
+      {{-1e308, 1e308, 1.7e308, -1e308}, kFitted},
+  };
+  for (const auto& [wanted, shown] : cases) {
+    SCOPED_TRACE(wanted.right);
+    CMapView view = ViewOf(kFull);
+    view.SetViewExtent(wanted);
+    ExpectNear(view.GetViewExtent(), shown);
+  }
+
+  // Sides too far off to keep any size between them: the smallest view, at the nearest corner.
+  CMapView view = ViewOf(kFull);
+  view.SetViewExtent({1e300, -1e300 + 10, 1e300 + 10, -1e300});
+  EXPECT_NEAR(view.GetPixelSize(), 5e-7, 1e-8);
+  ExpectNear(view.GetViewExtent(), {100, 0, 100, 0});
+}
+
 TEST(MapView, ConvertsBetweenScaleAndExtent) {
   CMapView view = ViewOf({0, 1e5, 1e5, 0}, {0, 0, 1000, 500});
   view.SetMapUnit(mcMeter);

@@ -16,6 +16,7 @@ constexpr LONG kGeocentricTranslations = 9603;
 constexpr LONG kPositionVector = 9606;
 constexpr LONG kCoordinateFrameRotation = 9607;
 constexpr LONG kHotineFromNaturalOrigin = 9812;
+constexpr LONG kKrovakMethod = 9819;
 
 /// An EPSG parameter, and where the record keeps it.
 struct Parameter {
@@ -154,6 +155,7 @@ bool EpsgSetProjCS(CCoordSysDef& record, const ProjCSRow& row) {
   record.linear_unit = *metres;
   record.projection = method->projection;
   record.false_origin_is_natural = row.method == kHotineFromNaturalOrigin;
+  if (row.method == kKrovakMethod) record.axes = "sw";  // EPSG's Krovak counts south, then west.
   for (const Parameter& parameter : method->parameters) {
     const double meridian = IsLongitudeParameter(parameter.slot) ? record.prime_meridian : 0;
     record.SetParameter(parameter.slot, EPSGGetParam(row, parameter) + meridian);

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "coordsys/coord_sys_def.h"
 #include "coordsys/epsg_import.h"
@@ -56,7 +57,9 @@ CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
   // its name, as EPSG and ESRI give them.
   if (record.datum_code == 0 && !record.shift) {
     const LONG datum = wkt.GetDatumAuthorityCode();
-    record.shift = FindDatumShift(datum ? datum : FindDatumCode(wkt.GetDatumName()), record);
+    const std::vector<LONG> datums =
+        datum ? std::vector{datum} : FindDatumCodes(wkt.GetDatumName());
+    record.shift = FindDatumShift(datums, record);
   }
   return record;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "coordsys/epsg_import.h"
+#include "coordsys/epsg_rows.h"
 #include "coordsys/epsg_tables.h"
 #include "tests/coordsys/systems.h"
 
@@ -91,6 +92,12 @@ TEST(Definition, CodesGiveTheirProj4Strings) {
   for (const auto& [code, terms] : cases) {
     EXPECT_EQ(Imported(code).ExportToProj4(), terms + "+no_defs ");
   }
+}
+
+// Another release of PROJ's database changes the tables. Compare what it generates with what the
+// last one did before recording its digest here.
+TEST(Definition, TablesAreThoseOfTheRecordedDatabase) {
+  EXPECT_EQ(kCoordinateTablesDigest, 0xb5985908661e102fu) << kCoordinateTablesSource;
 }
 
 }  // namespace

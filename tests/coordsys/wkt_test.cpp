@@ -91,6 +91,9 @@ TEST(Wkt, AnEsriTextHasNoCodesButTheShiftOfItsDatum) {
       {"KKJ,SPHEROID[International,6378388,297],AUTHORITY[EPSG,6123]", "+towgs84=-90.7,"},
       {"D_NTF,SPHEROID[GRS_1980,6378137,298.257222101]", "+ellps=GRS80 +pm="},
       {"D_OSGB_1936,SPHEROID[Airy_1830,6377563.396,299.3249646]", "+ellps=airy +pm="},
+      // A name of two datums whose shifts differ gives none, whichever code is lower.
+      {"Guyane Francaise,SPHEROID[International_1924,6378388,297]", "+ellps=intl +pm="},
+      {"Samboja,SPHEROID[Bessel_1841,6377397.155,299.1528128]", "+ellps=bessel +pm="},
   };
   for (const auto& [datum, terms] : datums) {
     EXPECT_THAT(Read(GeographicWkt(datum)).ExportToProj4().value_or(""), HasSubstr(terms)) << datum;

@@ -786,6 +786,19 @@ TEST(GisTexts, CommonSystemsAgreeWithProjWithinAMetre) {
                                    R"(SPHEROID["WGS_1984",6378137,298.257223563]],)"
                                    R"(PRIMEM["Greenwich",0],UNIT["Degree",0.0174532925199433]],)"
                                    R"(PROJECTION["Mercator_Auxiliary_Sphere"],UNIT["Meter",1]])";
+  // As PostGIS holds it: a sphere with a shift of nothing, which GDAL's PROJ string overrules.
+  const std::string popular_visualisation =
+      R"wkt(PROJCS["Popular Visualisation CRS / Mercator (deprecated)",GEOGCS["Popular )wkt"
+      R"(Visualisation )"
+      R"(CRS",DATUM["Popular_Visualisation_Datum",SPHEROID["Popular Visualisation Sphere",6378137,)"
+      R"(0,AUTHORITY["EPSG","7059"]],TOWGS84[0,0,0,0,0,0,0],AUTHORITY["EPSG","6055"]],PRIMEM[)"
+      R"("Greenwich",0,AUTHORITY["EPSG","8901"]],UNIT["degree",0.0174532925199433,AUTHORITY[)"
+      R"("EPSG","9122"]],AUTHORITY["EPSG","4055"]],PROJECTION["Mercator_1SP"],PARAMETER[)"
+      R"("central_meridian",0],PARAMETER["scale_factor",1],PARAMETER["false_easting",0],)"
+      R"(PARAMETER["false_northing",0],UNIT["metre",1,AUTHORITY["EPSG","9001"]],AXIS["X",EAST],)"
+      R"(AXIS["Y",NORTH],EXTENSION["PROJ4","+proj=merc +a=6378137 +b=6378137 +lat_ts=0.0 )"
+      R"(+lon_0=0.0 +x_0=0.0 +y_0=0 +k=1.0 +units=m +nadgrids=@null +wktext +no_defs"],)"
+      R"(AUTHORITY["EPSG","3785"]])";
   const DPoint paris{2.35, 48.85}, london{-0.12, 51.5}, frankfurt{10, 50};
   const struct {
     LONG code;
@@ -804,6 +817,8 @@ TEST(GisTexts, CommonSystemsAgreeWithProjWithinAMetre) {
       {3857, *gdal(3857)[1], kWgs84, frankfurt},
       {3857, web_mercator, kWgs84, frankfurt},
       {3857, web_mercator_on_sphere, kWgs84, frankfurt},
+      {3857, popular_visualisation, kWgs84, {-118, 34}},
+      {3857, popular_visualisation, 27572, paris},
   };
   for (const auto& [code, text, from, degrees] : cases) {
     const auto target = System(text);
@@ -812,10 +827,13 @@ TEST(GisTexts, CommonSystemsAgreeWithProjWithinAMetre) {
         TransformPointBetween(System(from).get(), target.get(), {start.xy.x, start.xy.y});
     EXPECT_THAT(there, IsNear(proj(from, code, degrees), 1))
         << code << " from " << from << ' ' << text;
+    const DPoint back = TransformPointBetween(target.get(), System(from).get(), there);
+    EXPECT_THAT(back, IsNear({start.xy.x, start.xy.y}, from == kWgs84 ? 1e-5 : 1))
+        << code << " back to " << from << ' ' << text;
   }
   // Web Mercator takes a layer of any datum where WGS 84 has it. Ours of 27700 is not shifted.
-  for (const std::string& text :
-       {*gdal(3857)[0], *gdal(3857)[1], web_mercator, web_mercator_on_sphere}) {
+  for (const std::string& text : {*gdal(3857)[0], *gdal(3857)[1], web_mercator,
+                                  web_mercator_on_sphere, popular_visualisation}) {
     for (const auto& [from, degrees] :
          {std::pair{27572, paris}, {27700, london}, {2056, {7.4, 46.9}}}) {
       const PJ_COORD start = proj.At(from, degrees);

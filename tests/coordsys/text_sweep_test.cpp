@@ -457,7 +457,7 @@ class CTextSweep {
           read ? Through(*wgs84_, *by_file, start) : std::nullopt;
       EXPECT_EQ(there, from_file) << code.code << ' ' << name;
       if (read && !there) {
-        results.push_back(Untransformed(code, *text, name, *by_text));
+        results.push_back(Untransformed(code, *text, name));
         continue;
       }
       if (!sample) {
@@ -480,8 +480,7 @@ class CTextSweep {
 
   /// A text that we accept but do not transform from WGS 84: of another body, which PROJ does not
   /// transform either, or documented.
-  static Result Untransformed(const Code& code, const std::string& text, const std::string& name,
-                              CCoordSystemData& system) {
+  static Result Untransformed(const Code& code, const std::string& text, const std::string& name) {
     CCoordSysDef definition;
     definition.FromWkt(text);
     if (std::abs(definition.semi_major - 6378137) > 50e3) {

@@ -149,6 +149,10 @@ class CCoordSysDef {
   /// For the oblique Mercators: the false origin is the natural origin, not the centre.
   bool false_origin_is_natural = false;
 
+  /// The directions of a projected system's x and y, as PROJ names them: "en" for east and north,
+  /// "ws" for west and south, "sw" for south and then west. Always a literal.
+  std::string_view axes = "en";
+
  private:
   std::optional<double> FindParameter(Slot slot) const;
   double UnitFactor(Slot slot) const;

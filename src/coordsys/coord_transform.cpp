@@ -43,6 +43,7 @@ void SampleInside(const DRect& rect, auto visit) {
 
 std::optional<CCoordTransform> CCoordTransform::Create(CProj4Transformer& source,
                                                        CProj4Transformer& target) {
+  if (!source.IsOnSameBody(target)) return std::nullopt;
   CCoordTransform transform(source, target);
   if (!transform.PrepareDatumSteps()) return std::nullopt;
   return transform;

@@ -21,7 +21,7 @@ class CProjOperation;
 /// ellipsoid the shift has nowhere to lead, and the ellipsoid alone changes.
 class CCoordTransform {
  public:
-  /// None when PROJ refuses an ellipsoid or a shift.
+  /// None when PROJ refuses an ellipsoid or a shift, and between systems of two bodies.
   static std::optional<CCoordTransform> Create(CProj4Transformer& source,
                                                CProj4Transformer& target);
 

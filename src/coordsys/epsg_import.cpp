@@ -1,5 +1,6 @@
 #include "coordsys/epsg_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -16,6 +17,7 @@ constexpr LONG kGeocentricTranslations = 9603;
 constexpr LONG kPositionVector = 9606;
 constexpr LONG kCoordinateFrameRotation = 9607;
 constexpr LONG kHotineFromNaturalOrigin = 9812;
+constexpr LONG kKrovakMethod = 9819;
 
 /// An EPSG parameter, and where the record keeps it.
 struct Parameter {
@@ -154,6 +156,7 @@ bool EpsgSetProjCS(CCoordSysDef& record, const ProjCSRow& row) {
   record.linear_unit = *metres;
   record.projection = method->projection;
   record.false_origin_is_natural = row.method == kHotineFromNaturalOrigin;
+  if (row.method == kKrovakMethod) record.axes = "sw";  // EPSG's Krovak counts south, then west.
   for (const Parameter& parameter : method->parameters) {
     const double meridian = IsLongitudeParameter(parameter.slot) ? record.prime_meridian : 0;
     record.SetParameter(parameter.slot, EPSGGetParam(row, parameter) + meridian);
@@ -167,12 +170,14 @@ bool IsSameShift(const std::optional<DatumShift>& a, const std::optional<DatumSh
 
 }  // namespace
 
-std::optional<DatumShift> FindDatumShift(LONG datum, const CCoordSysDef& record) {
-  if (datum == 0) return std::nullopt;
+std::optional<DatumShift> FindDatumShift(std::span<const LONG> datums, const CCoordSysDef& record) {
   std::optional<std::optional<DatumShift>> found;
   for (const GeogCSRow& row : AllGeogCS()) {
     CCoordSysDef system;
-    if (row.datum != datum || !SetGeogCSFromRow(system, row)) continue;
+    if (std::ranges::find(datums, row.datum) == datums.end() || !SetGeogCSFromRow(system, row)) {
+      continue;
+    }
+    if (row.datum == kDatumWgs84) system.shift = DatumShift{};
     // ESRI gives a datum one name whatever meridian its longitudes start from.
     const bool matches = std::abs(system.semi_major - record.semi_major) < 0.01 &&
                          std::abs(system.inverse_flattening - record.inverse_flattening) < 1e-4;
@@ -180,7 +185,6 @@ std::optional<DatumShift> FindDatumShift(LONG datum, const CCoordSysDef& record)
     if (found && !IsSameShift(*found, system.shift)) return std::nullopt;
     found = system.shift;
   }
-  if (found && datum == kDatumWgs84) return DatumShift{};
   return found.value_or(std::nullopt);
 }
 

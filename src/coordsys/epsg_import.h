@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "coordsys/coord_sys_def.h"
 
 namespace orvane {
@@ -8,8 +10,8 @@ namespace orvane {
 /// as it was; one whose projection method we do not support leaves it reset.
 bool ImportFromEpsg(CCoordSysDef& record, LONG code);
 
-/// The tables' shift to WGS 84 of a datum, when their systems on it have the record's ellipsoid
-/// and all the same shift. WGS 84 has a shift of nothing.
-std::optional<DatumShift> FindDatumShift(LONG datum, const CCoordSysDef& record);
+/// The tables' shift to WGS 84 of datums that a text names alike, when their systems on them that
+/// have the record's ellipsoid all have the same shift. WGS 84 has a shift of nothing.
+std::optional<DatumShift> FindDatumShift(std::span<const LONG> datums, const CCoordSysDef& record);
 
 }  // namespace orvane

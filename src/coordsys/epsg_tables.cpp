@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
+#include "coordsys/datum_name.h"
 #include "coordsys/epsg_rows.h"
 #include "geometry/geodesic.h"
 #include "platform/system/ascii.h"
@@ -46,27 +46,14 @@ const ProjCSRow* FindProjCS(LONG code) { return FindRow(kProjCSRows, code); }
 const WktRow* FindWkt(LONG code) { return FindRow(kWktRows, code); }
 std::span<const GeogCSRow> AllGeogCS() { return kGeogCSRows; }
 
-LONG FindDatumCode(std::string_view name) {
-  const auto letters_and_digits = [](std::string_view text) {
-    std::string kept;
-    for (const char c : text) {
-      // "CH1903+" is another datum than "CH1903".
-      if (IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+') kept += ToAsciiLower(c);
-    }
-    return kept;
-  };
-  // Where two rows spell a name alike, the first wins.
-  static const std::unordered_map<std::string, LONG> kCodes = [&] {
-    std::unordered_map<std::string, LONG> codes;
-    for (const DatumNameRow& row : kDatumNameRows) {
-      codes.try_emplace(letters_and_digits(row.name), row.code);
-    }
-    return codes;
-  }();
-  const std::string sought = letters_and_digits(name);
-  if (sought.empty()) return 0;
-  const auto found = kCodes.find(sought);
-  return found == kCodes.end() ? 0 : found->second;
+std::vector<LONG> FindDatumCodes(std::string_view name) {
+  const std::string key = DatumNameKey(name);
+  if (key.empty()) return {};
+  const auto rows =
+      std::ranges::equal_range(kDatumNameRows, std::string_view(key), {}, &DatumNameRow::name);
+  std::vector<LONG> codes;
+  for (const DatumNameRow& row : rows) codes.push_back(row.code);
+  return codes;
 }
 
 const PrimeMeridianRow* FindPrimeMeridian(std::string_view name) {

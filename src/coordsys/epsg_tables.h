@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/types.h"
 
@@ -53,7 +54,8 @@ struct ProjCSRow {
   Parameter parameters[7];
 };
 
-/// A name that texts give a datum: EPSG's own, or ESRI's.
+/// A name that texts give a datum, EPSG's own or ESRI's, as `DatumNameKey` has it. One name may
+/// stand for several datums.
 struct DatumNameRow {
   LONG code;
   std::string_view name;
@@ -73,8 +75,9 @@ const ProjCSRow* FindProjCS(LONG code);
 const WktRow* FindWkt(LONG code);
 std::span<const GeogCSRow> AllGeogCS();
 
-/// The datum of that name, ignoring case, blanks and punctuation but "+"; 0 for none.
-LONG FindDatumCode(std::string_view name);
+/// The datums of that name, ignoring case, blanks and punctuation but "+"; none for a name that
+/// has no letter or digit.
+std::vector<LONG> FindDatumCodes(std::string_view name);
 
 /// Metres per unit.
 std::optional<double> EPSGGetUOMLengthInfo(LONG unit);

@@ -38,8 +38,12 @@ class CParameterTerms {
   std::string Origin() const { return (*this)("lat_0", kLatitudeOfOrigin) + Meridian(); }
   std::string Scale(std::string_view key = "k") const { return (*this)(key, kScaleFactor, 1); }
 
-  std::string RoundedScale() const {
-    return Term("k", FormatNumber(Value(kScaleFactor, 1), std::chars_format::fixed, 6));
+  /// Six decimals where they hold the value, as 0.999500 does; else the shortest exact text, so
+  /// that 1.0000055 and 1.000006 stay apart.
+  std::string ExactScale() const {
+    const double scale = Value(kScaleFactor, 1);
+    const std::string six = FormatNumber(scale, std::chars_format::fixed, 6);
+    return Term("k", ParseNumber(six) == scale ? six : Number(scale));
   }
 
   std::string Parallels() const {
@@ -86,7 +90,7 @@ std::optional<UtmZone> GetUtmZone(const CCoordSysDef& record) {
 std::string MercatorTerms(const CParameterTerms& terms) {
   const bool has_parallel = terms.Value(kLatitudeOfOrigin) != 0;
   return (has_parallel ? terms("lat_ts", kLatitudeOfOrigin) : "") + terms.Meridian() +
-         terms.RoundedScale();
+         terms.ExactScale();
 }
 
 std::string PolarTerms(const CParameterTerms& terms) {
@@ -112,10 +116,12 @@ std::string ProjectionTemplate(const CCoordSysDef& record) {
   const CParameterTerms t(record);
   // clang-format off
   switch (record.projection) {
-    case kTransverseMercator:   return "tmerc " + t.Origin() + t.RoundedScale();
+    case kTransverseMercator:
+    case kGaussKruger:
+    case kTransverseMercatorSouth: return "tmerc " + t.Origin() + t.ExactScale();
     case kMercator:             return "merc " + MercatorTerms(t);
-    case kObliqueStereographic: return "stere " + t.Origin() + t.RoundedScale();
-    case kStereographic:        return "stere " + t.Origin();
+    case kObliqueStereographic:
+    case kStereographic:        return "stere " + t.Origin() + t.ExactScale();
     case kPolarStereographic:   return "stere " + PolarTerms(t);
     case kCylindricalEqualArea: return "cea " + t.Meridian() + t("lat_ts", kStandardParallel1);
     case kCassini:              return "cass " + t.Origin();
@@ -164,18 +170,24 @@ std::string ProjectionTemplate(const CCoordSysDef& record) {
   // clang-format on
 }
 
+/// The transverse Mercator south orientated counts west and south whatever its text declares.
+std::string AxesTerm(const CCoordSysDef& record) {
+  const std::string_view axes = record.projection == kTransverseMercatorSouth ? "ws" : record.axes;
+  return axes == "en" ? "" : Term("axis", std::string(axes) + 'u');
+}
+
 std::string ProjectionPiece(const CCoordSysDef& record) {
   if (record.IsGeographic()) return "+proj=longlat ";
   if (const std::optional<UtmZone> zone = GetUtmZone(record)) {
     return "+proj=utm " + Term("zone", std::to_string(zone->number)) +
-           (zone->north ? "" : "+south ");
+           (zone->north ? "" : "+south ") + AxesTerm(record);
   }
   const std::string terms = ProjectionTemplate(record);
   if (terms.empty()) return "";
   const bool on_authalic_sphere =
       record.projection == kMillerCylindrical || record.projection == kVanDerGrinten;
   return "+proj=" + terms + CParameterTerms(record).FalseOrigin() +
-         (on_authalic_sphere ? "+R_A " : "");
+         (on_authalic_sphere ? "+R_A " : "") + AxesTerm(record);
 }
 
 struct NamedEllipsoid {

@@ -65,6 +65,15 @@ bool CProj4Transformer::HasSameDatum(const CProj4Transformer& other) const {
          shift_terms_ == other.shift_terms_;
 }
 
+bool CProj4Transformer::IsOnSameBody(const CProj4Transformer& other) const {
+  // The ellipsoids that PROJ names are all of Earth, and Earth's differ by a few kilometres; those
+  // of Venus, the nearest in size, by 326 km.
+  constexpr double kEarth = 6378137, kSameBody = 50e3;
+  const double a = axes_[0] > 0 ? axes_[0] : kEarth;
+  const double b = other.axes_[0] > 0 ? other.axes_[0] : kEarth;
+  return std::abs(a - b) < kSameBody;
+}
+
 bool CProj4Transformer::ToGeodetic(std::span<DPoint> points) const {
   if (!projection_) {
     Scale(points, kRadiansPerDegree);

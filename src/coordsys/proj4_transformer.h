@@ -28,6 +28,8 @@ class CProj4Transformer : public CRefCounted<> {
   bool IsLatLong() const { return projection_name_ == "longlat"; }
   DatumKind datum_kind() const { return datum_kind_; }
   bool HasSameDatum(const CProj4Transformer& other) const;
+  /// Whether both lie on one body: Earth, or another planet or moon. No way leads between two.
+  bool IsOnSameBody(const CProj4Transformer& other) const;
   double prime_meridian() const { return prime_meridian_; }
 
   /// Between the system's coordinates and radians counted from Greenwich.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "coordsys/coord_sys_def.h"
 #include "coordsys/epsg_import.h"
@@ -16,10 +17,14 @@
 namespace orvane {
 namespace {
 
-/// A projected system whose projection we do not know must not pass for a geographic one.
+/// A projected system whose projection we do not know must not pass for a geographic one. Nor
+/// may one pass whose axes we cannot give, or whose scale PROJ would refuse.
 bool IsUsable(const CWktSpatialRef& wkt) {
   if (wkt.IsLocal() || !wkt.HasSoundSpheroid()) return false;
-  return wkt.Has("PROJCS") ? wkt.GetProjectionCode() != Projection::kNone : wkt.Has("GEOGCS");
+  if (!wkt.Has("PROJCS")) return wkt.Has("GEOGCS");
+  const std::optional<double> scale = wkt.GetParameterBySlot(Slot::kScaleFactor);
+  const bool refused_scale = scale && !(*scale > 0);
+  return wkt.GetProjectionCode() != Projection::kNone && wkt.GetAxes() && !refused_scale;
 }
 
 CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
@@ -39,13 +44,21 @@ CCoordSysDef ReadDefinition(const CWktSpatialRef& wkt) {
   record.linear_unit = wkt.GetLinearUnits();
   record.projection = wkt.GetProjectionCode();
   record.false_origin_is_natural = wkt.IsFalseOriginNatural();
+  record.axes = wkt.GetAxes().value_or("en");
   for (int i = 0; i < kSlotCount; ++i)
     record.StoreParameter(Slot{i}, wkt.GetParameterBySlot(Slot{i}));
+  // Web maps take latitudes on any datum for those of WGS 84, whatever shift the text gives.
+  if (wkt.HasNullGrids()) {
+    record.shift.reset();
+    return record;
+  }
   // A datum that PROJ has no name for, and that the text gives no shift, is known by its code or
   // its name, as EPSG and ESRI give them.
   if (record.datum_code == 0 && !record.shift) {
     const LONG datum = wkt.GetDatumAuthorityCode();
-    record.shift = FindDatumShift(datum ? datum : FindDatumCode(wkt.GetDatumName()), record);
+    const std::vector<LONG> datums =
+        datum ? std::vector{datum} : FindDatumCodes(wkt.GetDatumName());
+    record.shift = FindDatumShift(datums, record);
   }
   return record;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "coordsys/epsg_tables.h"
 #include "geometry/geodesic.h"
@@ -32,6 +33,7 @@ constexpr Named<Projection> kProjectionNames[] = {
     {"Cassini", kCassini},
     {"Cassini_Soldner", kCassini},
     {"Cylindrical_Equal_Area", kCylindricalEqualArea},
+    {"Double_Stereographic", kObliqueStereographic},
     {"Eckert_I", kEckertI},
     {"Eckert_II", kEckertII},
     {"Eckert_III", kEckertIII},
@@ -70,9 +72,13 @@ constexpr Named<Projection> kProjectionNames[] = {
     {"Polyconic", kPolyconic},
     {"Popular_Visualisation_Pseudo_Mercator", kPseudoMercator},
     {"Quartic_Authalic", kQuarticAuthalic},
+    {"Rectified_Skew_Orthomorphic_Center", kHotine},
+    {"Rectified_Skew_Orthomorphic_Natural_Origin", kHotineAzimuthNaturalOrigin},
     {"Robinson", kRobinson},
     {"Sinusoidal", kSinusoidal},
     {"Stereographic", kStereographic},
+    {"Stereographic_North_Pole", kPolarStereographic},
+    {"Stereographic_South_Pole", kPolarStereographic},
     {"Swiss_Oblique_Cylindrical", kSwissOblique},
     {"Transverse_Mercator", kTransverseMercator},
     {"Transverse_Mercator_South_Orientated", kTransverseMercatorSouth},
@@ -110,6 +116,7 @@ constexpr Named<Slot> kParameterNames[] = {
     {"longitude_of_center", kLongitudeOfCenter},
     {"latitude_of_center", kLatitudeOfCenter},
     {"rectified_grid_angle", kRectifiedGridAngle},
+    {"XY_Plane_Rotation", kRectifiedGridAngle},
     {"pseudo_standard_parallel_1", kPseudoStandardParallel1},
 };
 
@@ -173,7 +180,8 @@ bool CWktSpatialRef::IsFalseOriginNatural() const {
   // OGC's name of the oblique Mercator from its natural origin, and ESRI's.
   const std::string_view name = GetName("PROJECTION");
   return EqualsIgnoringCase(name, "Hotine_Oblique_Mercator") ||
-         EqualsIgnoringCase(name, "Hotine_Oblique_Mercator_Azimuth_Natural_Origin");
+         EqualsIgnoringCase(name, "Hotine_Oblique_Mercator_Azimuth_Natural_Origin") ||
+         EqualsIgnoringCase(name, "Rectified_Skew_Orthomorphic_Natural_Origin");
 }
 
 LONG CWktSpatialRef::GetDatumAuthorityCode() const { return GetAuthorityCode("DATUM"); }
@@ -183,6 +191,50 @@ std::string_view CWktSpatialRef::GetDatumName() const { return GetName("DATUM");
 bool CWktSpatialRef::HasSoundSpheroid() const {
   const double a = GetSemiMajor(), rf = GetInvFlattening();
   return a > 0 && std::isfinite(a) && (rf == 0 || (rf > 1 && std::isfinite(rf)));
+}
+
+bool CWktSpatialRef::HasNullGrids() const {
+  const std::optional<std::string_view> definition = GetProjExtension();
+  return definition && definition->find("+nadgrids=@null") != std::string_view::npos;
+}
+
+std::optional<std::string_view> CWktSpatialRef::GetAxes() const {
+  const CWktNode* system = root_.GetNode("PROJCS");
+  if (!system) return "en";
+  std::vector<std::string_view> directions;
+  for (const CWktNode& child : system->children()) {
+    if (child.Is("AXIS") && child.children().size() >= 2) directions.push_back(child.ChildValue(1));
+  }
+  if (directions.empty()) return GetProjectionCode() == kKrovak ? GetKrovakAxes() : "en";
+  if (directions.size() != 2) return std::nullopt;
+  // x is the axis of east or west, as longitude is in a geographic system; y that of north or
+  // south. Only south and west keep their order, as PROJ keeps it. GDAL writes the axes of a
+  // polar system, which run along meridians, as both north or both south.
+  static constexpr struct {
+    std::string_view first, second, axes;
+  } kPairs[] = {
+      {"EAST", "NORTH", "en"},  {"NORTH", "EAST", "en"}, {"NORTH", "NORTH", "en"},
+      {"SOUTH", "SOUTH", "en"}, {"WEST", "SOUTH", "ws"}, {"SOUTH", "WEST", "sw"},
+      {"EAST", "SOUTH", "es"},  {"WEST", "NORTH", "wn"},
+  };
+  for (const auto& [first, second, axes] : kPairs) {
+    if (EqualsIgnoringCase(directions[0], first) && EqualsIgnoringCase(directions[1], second)) {
+      return axes;
+    }
+  }
+  return std::nullopt;
+}
+
+/// ESRI turns Krovak's plane instead: unturned, it counts south and then west; mirrored and
+/// turned by a right angle, east and north.
+std::optional<std::string_view> CWktSpatialRef::GetKrovakAxes() const {
+  const std::optional<double> x = GetProjParmByName("X_Scale");
+  const std::optional<double> y = GetProjParmByName("Y_Scale");
+  const std::optional<double> turn = GetProjParmByName("XY_Plane_Rotation");
+  if (!x && !y && !turn) return "en";
+  if (x == 1 && y == 1 && turn.value_or(0) == 0) return "sw";
+  if (x == -1 && y == 1 && turn == 90) return "en";
+  return std::nullopt;
 }
 
 std::optional<std::string_view> CWktSpatialRef::GetProjExtension() const {

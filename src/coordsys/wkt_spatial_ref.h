@@ -23,6 +23,13 @@ class CWktSpatialRef {
   /// Whether an oblique Mercator counts its false origin from its natural origin.
   bool IsFalseOriginNatural() const;
 
+  /// The directions of x and y as `CCoordSysDef::axes` has them; none for axes that we cannot
+  /// give.
+  std::optional<std::string_view> GetAxes() const;
+
+  /// GDAL's PROJ string says that the datum is to be taken as it is, as web maps take it.
+  bool HasNullGrids() const;
+
   /// In the system's own units.
   std::optional<double> GetParameterBySlot(Slot slot) const;
 
@@ -50,6 +57,7 @@ class CWktSpatialRef {
  private:
   std::string_view GetName(std::string_view keyword) const;
   std::optional<std::string_view> GetProjExtension() const;
+  std::optional<std::string_view> GetKrovakAxes() const;
   const CWktNode* GetAttrNode(std::string_view keyword, size_t least_children) const;
   const CWktNode* GetChildOf(std::string_view keyword, std::string_view child) const;
   LONG GetAuthorityCode(std::string_view keyword) const;

@@ -114,8 +114,7 @@ TEST_F(CodeSweep, EveryEllipsoidIsWrittenAsPROJReadsItsAxes) {
 }
 
 TEST_F(CodeSweep, EpsgProjectionsAgreeWithProjWithinAMetre) {
-  constexpr LONG kSouthOrientated = 9808, kObliqueStereographic = 9809, kTunisiaMiningGrid = 9816,
-                 kKrovak = 9819;
+  constexpr LONG kObliqueStereographic = 9809, kTunisiaMiningGrid = 9816;
   std::vector<LONG> refused;
   for (const ProjCSRow& row : kProjCSRows) {
     if (!MakeRef<CCoordSystemData>()->SetFromCode(row.code)) {
@@ -123,9 +122,9 @@ TEST_F(CodeSweep, EpsgProjectionsAgreeWithProjWithinAMetre) {
       continue;
     }
     const auto metres = Disagreement("EPSG", row.code, *System(row.base));
-    if (row.method == kSouthOrientated || row.method == kTunisiaMiningGrid) {
+    if (row.method == kTunisiaMiningGrid) {
       EXPECT_FALSE(metres) << row.code;
-    } else if (row.method != kKrovak) {
+    } else {
       EXPECT_LT(metres.value_or(HUGE_VAL), row.method == kObliqueStereographic ? 100 : 1)
           << row.code;
     }
@@ -137,7 +136,7 @@ TEST_F(CodeSweep, EpsgProjectionsAgreeWithProjWithinAMetre) {
 }
 
 TEST_F(CodeSweep, EsriProjectionsAgreeWithProjWithinAMetre) {
-  constexpr LONG kKrovakSouthWest = 102065, kReusedByEsri = 103300;
+  constexpr LONG kReusedByEsri = 103300;
   EXPECT_EQ(std::size(kWktRows), 447u);
   std::vector<LONG> untransformable;
   for (const WktRow& row : kWktRows) {
@@ -147,7 +146,7 @@ TEST_F(CodeSweep, EsriProjectionsAgreeWithProjWithinAMetre) {
     const auto metres = Disagreement("ESRI", row.code, *base);
     if (!metres) {
       untransformable.push_back(row.code);
-    } else if (row.code != kKrovakSouthWest && row.code != kReusedByEsri) {
+    } else if (row.code != kReusedByEsri) {
       EXPECT_LT(*metres, 1) << row.code;
     }
   }
@@ -156,9 +155,9 @@ TEST_F(CodeSweep, EsriProjectionsAgreeWithProjWithinAMetre) {
 }
 
 // From EPSG's worked examples, for the systems that the sweeps cannot check.
-TEST(KnownPoints, KrovakHasNegatedAndSwappedAxes) {
+TEST(KnownPoints, KrovakCountsSouthThenWest) {
   const DPoint ferro{34 + 30 / 60.0 + 59.179 / 3600, 50 + 12 / 60.0 + 32.442 / 3600};
-  EXPECT_THAT(Transformed(4818, 2065, ferro), IsNear({-568991.00, -1050538.63}, 0.1));
+  EXPECT_THAT(Transformed(4818, 2065, ferro), IsNear({1050538.63, 568991.00}, 0.1));
 }
 
 TEST(KnownPoints, BelgeLambertKeepsItsOldCode) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "coordsys/epsg_import.h"
+#include "coordsys/epsg_rows.h"
 #include "coordsys/epsg_tables.h"
 #include "tests/coordsys/systems.h"
 
@@ -83,11 +84,20 @@ TEST(Definition, CodesGiveTheirProj4Strings) {
       {54003,
        "+proj=mill +lat_0=0 +lon_0=0 +x_0=0 +y_0=0 +R_A +ellps=WGS84 +datum=WGS84 +pm=greenwich "
        "+units=m "},
-      {2048, "+ellps=WGS84 +towgs84=0,0,0 +pm=greenwich +units=m "},
+      {2048,
+       "+proj=tmerc +lat_0=0 +lon_0=19 +k=1.000000 +x_0=0 +y_0=0 +axis=wsu +ellps=WGS84 "
+       "+towgs84=0,0,0 +pm=greenwich +units=m "},
+      {22300, "+a=6378249.2 +b=6356515 +pm=paris +units=km "},
   };
   for (const auto& [code, terms] : cases) {
     EXPECT_EQ(Imported(code).ExportToProj4(), terms + "+no_defs ");
   }
+}
+
+// Another release of PROJ's database changes the tables. Compare what it generates with what the
+// last one did before recording its digest here.
+TEST(Definition, TablesAreThoseOfTheRecordedDatabase) {
+  EXPECT_EQ(kCoordinateTablesDigest, 0xb5985908661e102fu) << kCoordinateTablesSource;
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(Transform, NoneIsPreparedWhereCoordinatesStayAsTheyAre) {
       {System(kUtm31), System(kUtm31)},
       {System(kUtm31), nullptr},
       {System(kUtm31), MakeRef<CCoordSystemData>()},
-      {System(kUtm31), System(2048)},
+      {System(kUtm31), System(22300)},
       {System(kWgs84), System(GeographicWkt())},
       {System(kWgs84), System(4267)},
       {System(kWgs84), System(4004)},
@@ -166,8 +166,9 @@ TEST(Transform, AbsurdDefinitionsEndAndPrintNothing) {
         "Hotine_Oblique_Mercator", "Azimuthal_Equidistant", "New_Zealand_Map_Grid"}) {
     for (const char* name : {"central_meridian", "standard_parallel_1", "scale_factor"}) {
       for (const std::string value : {"nan", "inf", "-1e308", "1e-320"}) {
-        const auto system =
-            System(ProjectedWkt(projection, ",PARAMETER[" + (name + (',' + value)) + "]"));
+        // A scale that is not positive is refused.
+        const auto system = MakeRef<CCoordSystemData>();
+        system->SetFromWkt(ProjectedWkt(projection, ",PARAMETER[" + (name + (',' + value)) + "]"));
         for (const DPoint point : {DPoint{10, 10}, {1e300, -1e300}}) {
           EXPECT_FALSE(std::isnan(TransformPointBetween(shifted.get(), system.get(), point).x));
           EXPECT_FALSE(std::isnan(TransformPointBetween(system.get(), shifted.get(), point).x));

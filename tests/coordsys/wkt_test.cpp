@@ -61,6 +61,14 @@ TEST(Wkt, WhatIsNoKnownSystemIsRefusedAndResetsTheRecord) {
       GeographicWkt("d,SPHEROID[s,6378137,1]"),
       GeographicWkt("d,SPHEROID[s,6378137,-300]"),
       "PROJCS[p," + GeographicWkt("d,SPHEROID[s,6378137,0.5]") + ",PROJECTION[Robinson]]",
+      // Axes that we cannot give, and ESRI's south-oriented grids of a negative scale, which
+      // PROJ refuses.
+      ProjectedWkt("Cassini", R"(,AXIS["X",OTHER],AXIS["Y",OTHER])"),
+      ProjectedWkt("Cassini", R"(,AXIS["X",NORTH],AXIS["Y",WEST])"),
+      ProjectedWkt("Cassini", R"(,AXIS["X",EAST])"),
+      ProjectedWkt("Krovak", Parameter("X_Scale", "-1")),
+      ProjectedWkt("Transverse_Mercator", Parameter("Scale_Factor", "-1")),
+      ProjectedWkt("Transverse_Mercator", Parameter("Scale_Factor", "nan")),
   };
   for (const std::string& text : texts) {
     CCoordSysDef record = Read("GEOGCS[" + std::string(510, 'x') + "]");
@@ -83,6 +91,9 @@ TEST(Wkt, AnEsriTextHasNoCodesButTheShiftOfItsDatum) {
       {"KKJ,SPHEROID[International,6378388,297],AUTHORITY[EPSG,6123]", "+towgs84=-90.7,"},
       {"D_NTF,SPHEROID[GRS_1980,6378137,298.257222101]", "+ellps=GRS80 +pm="},
       {"D_OSGB_1936,SPHEROID[Airy_1830,6377563.396,299.3249646]", "+ellps=airy +pm="},
+      // A name of two datums whose shifts differ gives none, whichever code is lower.
+      {"Guyane Francaise,SPHEROID[International_1924,6378388,297]", "+ellps=intl +pm="},
+      {"Samboja,SPHEROID[Bessel_1841,6377397.155,299.1528128]", "+ellps=bessel +pm="},
   };
   for (const auto& [datum, terms] : datums) {
     EXPECT_THAT(Read(GeographicWkt(datum)).ExportToProj4().value_or(""), HasSubstr(terms)) << datum;
@@ -111,8 +122,47 @@ TEST(Wkt, TextsGiveTheirProj4Terms) {
       {ProjectedWkt("Gnomonic", Parameter("latitude_of_center", "5")), "+lat_0=5 "},
       {ProjectedWkt("Polar_Stereographic"), "+lat_0=90 +lat_ts=90 "},
       {ProjectedWkt("Mercator", Parameter("Standard_Parallel_1", "20")), "+lat_ts=20 "},
+      // Six decimals where they hold the scale, else as many as it takes.
       {ProjectedWkt("Oblique_Stereographic", Parameter("scale_factor", "0.99990791")),
-       "+k=0.999908 "},
+       "+k=0.99990791 "},
+      {ProjectedWkt("Transverse_Mercator", Parameter("scale_factor", "0.9995")), "+k=0.999500 "},
+      {ProjectedWkt("Transverse_Mercator", Parameter("scale_factor", "1.0000055")),
+       "+k=1.0000055 "},
+      {ProjectedWkt("Mercator", Parameter("scale_factor", "1.000006")), "+k=1.000006 "},
+      {ProjectedWkt("Stereographic", Parameter("scale_factor", "0.9999")), "+k=0.999900 "},
+      // ESRI's names of projections that have other names here.
+      {ProjectedWkt("Gauss_Kruger", Parameter("Central_Meridian", "9")),
+       "+proj=tmerc +lat_0=0 +lon_0=9 +k=1.000000 "},
+      {ProjectedWkt("Double_Stereographic", Parameter("Scale_Factor", "0.9999079")),
+       "+proj=stere +lat_0=0 +lon_0=0 +k=0.9999079 "},
+      {ProjectedWkt("Stereographic_South_Pole", Parameter("Standard_Parallel_1", "-71")),
+       "+proj=stere +lat_0=-90 +lat_ts=-71 "},
+      {ProjectedWkt("Stereographic_North_Pole", Parameter("Standard_Parallel_1", "70")),
+       "+proj=stere +lat_0=90 +lat_ts=70 "},
+      {ProjectedWkt("Rectified_Skew_Orthomorphic_Natural_Origin",
+                    Parameter("Azimuth", "-36.97") + Parameter("XY_Plane_Rotation", "-36.87")),
+       "+alpha=-36.97 +gamma=-36.87 +no_uoff "},
+      {ProjectedWkt("Rectified_Skew_Orthomorphic_Center", Parameter("XY_Plane_Rotation", "53")),
+       "+alpha=0 +gamma=53 +k=1 "},
+      // Declared axes: x is that of east or west, y that of north or south.
+      {ProjectedWkt("Cassini", R"(,AXIS["X",SOUTH],AXIS["Y",WEST])"), "+y_0=0 +axis=swu "},
+      {ProjectedWkt("Cassini", R"(,AXIS["Y",WEST],AXIS["X",SOUTH])"), "+y_0=0 +axis=wsu "},
+      {ProjectedWkt("Cassini", R"(,AXIS["N",NORTH],AXIS["E",EAST])"), "+y_0=0 +ellps="},
+      {ProjectedWkt("Polar_Stereographic", R"(,AXIS["E",SOUTH],AXIS["N",SOUTH])"),
+       "+y_0=0 +ellps="},
+      {ProjectedWkt("Transverse_Mercator_South_Orientated", R"(,AXIS["E",EAST],AXIS["N",NORTH])"),
+       "+y_0=0 +axis=wsu "},
+      {ProjectedWkt("Krovak", Parameter("X_Scale", "1") + Parameter("Y_Scale", "1") +
+                                  Parameter("XY_Plane_Rotation", "0")),
+       "+y_0=0 +axis=swu "},
+      {ProjectedWkt("Krovak", Parameter("X_Scale", "-1") + Parameter("Y_Scale", "1") +
+                                  Parameter("XY_Plane_Rotation", "90")),
+       "+y_0=0 +ellps="},
+      // GDAL's web maps: whatever the datum, its latitudes are taken for those of WGS 84.
+      {R"(PROJCS["p",GEOGCS["g",DATUM["d",SPHEROID["s",6378137,0],TOWGS84[0,0,0,0,0,0,0]],)"
+       R"(PRIMEM["Greenwich",0]],PROJECTION["Mercator_1SP"],)"
+       R"(EXTENSION["PROJ4","+proj=merc +a=6378137 +b=6378137 +nadgrids=@null +wktext"]])",
+       "+proj=webmerc +lon_0=0 +x_0=0 +y_0=0 +a=6378137 +b=6378137 +pm=greenwich "},
       // OGC's names of the two oblique Mercators, and ESRI's, whatever code the text has.
       {ProjectedWkt("Hotine_Oblique_Mercator", ",AUTHORITY[EPSG,21781]"), "+alpha=0 +no_uoff "},
       {ProjectedWkt("Hotine_Oblique_Mercator_Azimuth_Natural_Origin"), "+alpha=0 +no_uoff "},

@@ -4,6 +4,9 @@
 //
 // codes.txt says which codes the tables hold, and the SQL files make their rows.
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "coordsys/datum_name.h"
 #include "platform/system/ascii.h"
 #include "tools/coordinate_tables/database.h"
 
@@ -32,7 +36,6 @@ const Table kTables[] = {
     {"PrimeMeridianRow", "kPrimeMeridianRows", "prime_meridian_row", ""},
     {"GeogCSRow", "kGeogCSRows", "geographic_row", "'geographic'"},
     {"ProjCSRow", "kProjCSRows", "projected_row", "'projected'"},
-    {"DatumNameRow", "kDatumNameRows", "datum_name_row", ""},
     {"WktRow", "kWktRows", "wkt_row", "'esri-geographic', 'esri-projected'"},
 };
 
@@ -88,10 +91,18 @@ void RequireListedCodes(Database& database, const std::string& sections, const s
   if (!missing.empty()) throw std::runtime_error("no row for code " + missing[0][0]);
 }
 
-std::string TableText(Database& database, const Table& table) {
-  RequireListedCodes(database, table.sections, "SELECT code FROM " + table.source);
-  std::string text = "inline constexpr " + table.row_type + " " + table.array + "[] = {\n";
-  for (const auto& row : database.Select("SELECT * FROM " + table.source + " ORDER BY code")) {
+/// By code, then by every other column, so that the rows of one release always come out alike.
+void SortRows(std::vector<Database::Row>& rows) {
+  std::ranges::sort(rows, [](const Database::Row& a, const Database::Row& b) {
+    const double first = std::stod(a[0]), second = std::stod(b[0]);
+    return first != second ? first < second : a < b;
+  });
+}
+
+std::string RowsText(const std::string& row_type, const std::string& array,
+                     const std::vector<Database::Row>& rows) {
+  std::string text = "inline constexpr " + row_type + " " + array + "[] = {\n";
+  for (const auto& row : rows) {
     text += "    {" + row[0];
     for (size_t i = 1; i < row.size(); ++i) text += ", " + row[i];
     text += "},\n";
@@ -99,11 +110,51 @@ std::string TableText(Database& database, const Table& table) {
   return text + "};\n\n";
 }
 
+std::string TableText(Database& database, const Table& table) {
+  RequireListedCodes(database, table.sections, "SELECT code FROM " + table.source);
+  std::vector<Database::Row> rows = database.Select("SELECT * FROM " + table.source);
+  SortRows(rows);
+  return RowsText(table.row_type, table.array, rows);
+}
+
+/// Each name once to each of its datums, by the key that it is looked up by, in the key's order.
+std::string DatumNamesText(Database& database) {
+  std::vector<std::pair<std::string, long>> keys;
+  for (const auto& row : database.Select("SELECT code, name FROM datum_name")) {
+    const std::string key = DatumNameKey(row[1]);
+    if (!key.empty()) keys.emplace_back(key, std::stol(row[0]));
+  }
+  std::ranges::sort(keys);
+  const auto [end, last] = std::ranges::unique(keys);
+  keys.erase(end, last);
+  std::vector<Database::Row> rows;
+  for (const auto& [key, code] : keys) rows.push_back({std::to_string(code), '"' + key + '"'});
+  return RowsText("DatumNameRow", "kDatumNameRows", rows);
+}
+
+/// FNV-1a, which tells a test when the rows change.
+std::uint64_t Digest(const std::string& text) {
+  std::uint64_t digest = 14695981039346656037u;
+  for (const unsigned char c : text) digest = (digest ^ c) * 1099511628211u;
+  return digest;
+}
+
 std::string TablesText(Database& database) {
   RequireListedCodes(database, "'shifts'", "SELECT system FROM shift");
   std::string text;
   for (const Table& table : kTables) text += TableText(database, table);
-  return text;
+  text += DatumNamesText(database);
+  std::string release;
+  for (const auto& row : database.Select(
+           "SELECT key || ' ' || value FROM metadata "
+           "WHERE key IN ('EPSG.VERSION', 'ESRI.VERSION', 'PROJ.VERSION') ORDER BY key")) {
+    release += (release.empty() ? "" : ", ") + row[0];
+  }
+  char digest[32];
+  std::snprintf(digest, sizeof digest, "0x%016llx", static_cast<unsigned long long>(Digest(text)));
+  return text + "/// What the rows above were made of, and a digest of them.\n" +
+         "inline constexpr std::string_view kCoordinateTablesSource = \"" + release + "\";\n" +
+         "inline constexpr unsigned long long kCoordinateTablesDigest = " + digest + "u;\n\n";
 }
 
 /// Names keep their letters and digits. Scripts ignore case, so a name that differs from an
@@ -112,7 +163,7 @@ std::string EnumerationText(Database& database) {
   std::string values;
   std::set<std::string> taken;
   for (auto row :
-       database.Select("SELECT code, prefix, name FROM system_name ORDER BY prefix, code")) {
+       database.Select("SELECT code, prefix, name FROM system_name ORDER BY prefix, code, name")) {
     const std::string& code = row[0];
     std::erase_if(row[2], [](unsigned char c) { return !IsAsciiLetter(c) && !IsAsciiDigit(c); });
     std::string name = row[1] + row[2];

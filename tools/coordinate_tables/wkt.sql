@@ -7,12 +7,13 @@ CREATE TEMP TABLE esri_name AS
 CREATE INDEX temp.esri_name_by_code ON esri_name (table_name, code);
 
 -- The names that texts give the datums of the geographic systems: EPSG's, and ESRI's aliases.
-CREATE TEMP TABLE datum_name_row AS
-  SELECT DISTINCT datum.code, '"' || datum.name || '"'
+-- The generator turns them into the keys by which they are looked up.
+CREATE TEMP TABLE datum_name AS
+  SELECT DISTINCT datum.code, datum.name
   FROM geographic_row JOIN geodetic_datum AS datum ON datum.code = geographic_row.datum_code
   WHERE datum.auth_name = 'EPSG'
   UNION
-  SELECT alias.code, '"' || alias.alt_name || '"'
+  SELECT alias.code, alias.alt_name
   FROM geographic_row JOIN alias_name AS alias ON alias.code = geographic_row.datum_code
   WHERE alias.table_name = 'geodetic_datum' AND alias.auth_name = 'EPSG';
 

@@ -12,7 +12,7 @@ class CDbfTable {
   /// Throws for a file that is missing or has a malformed header.
   explicit CDbfTable(std::string_view path);
 
-  const CFieldInfo& GetFieldInfo() const { return layout_->fields; }
+  const CFieldList& GetFieldInfo() const { return layout_->fields; }
 
   /// Null for a row beyond the table. Throws when the file ends before the row does.
   ComPtr<CRecord> GetRecord(int index);

@@ -16,7 +16,8 @@ namespace orvane {
 class CStxIndexReader {
  public:
   /// The index with that extension beside a data file. Nothing when it is missing, no index, older
-  /// than the data or made for another number of records.
+  /// than the data or made for another number of records. Throws when it cannot be read for a
+  /// reason that may pass.
   static std::optional<CStxIndexReader> Open(std::string_view data_path, std::string_view extension,
                                              int record_count);
 

@@ -12,7 +12,11 @@ namespace {
 class CTabLayer final : public CRecordTable {
  public:
   CTabLayer(std::string_view path, bool use_index) : table_(path) {
-    if (use_index) index_ = CStxIndexReader::Open(path, kTabIndexExtension, GetRecordCount());
+    if (use_index) {
+      index_ = TryOr(std::nullopt, [&] {
+        return CStxIndexReader::Open(path, kTabIndexExtension, GetRecordCount());
+      });
+    }
     LoadCoordSystem(CompanionPath(path, ".tpj"));
   }
 

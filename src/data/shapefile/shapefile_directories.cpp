@@ -29,7 +29,16 @@ std::shared_ptr<const CRecordDirectory> CShapefileDirectories::Get(
     slot->directory =
         TryOr(nullptr, [&] { return std::make_shared<CRecordDirectory>(count, read); });
   });
+  if (!slot->directory) Drop(version, slot.get());
   return slot->directory;
+}
+
+void CShapefileDirectories::Forget(const ShapefileVersion& version) { Drop(version, nullptr); }
+
+void CShapefileDirectories::Drop(const ShapefileVersion& version, const Slot* slot) {
+  const std::scoped_lock lock(mutex_);
+  const std::shared_ptr<Slot>* found = cache_.Find(version);
+  if (found && (!slot || found->get() == slot)) cache_.Erase(version);
 }
 
 std::size_t CShapefileDirectories::GetByteCount() const {

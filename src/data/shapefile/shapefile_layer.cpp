@@ -1,16 +1,55 @@
 #include "data/shapefile/shapefile_layer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "geometry/bounding_box.h"
 #include "geometry/shape_record.h"
 #include "geometry/shape_type_code.h"
 #include "platform/com/guard.h"
+#include "platform/system/path.h"
 #include "platform/system/saturate.h"
 #include "server/paths.h"
 
 namespace orvane {
 namespace {
+
+/// The companion files that a source reads, in the order of `CShapefileLayer::Files::seen`.
+constexpr std::array<std::string_view, 4> kExtensions{".shp", ".shx", ".dbf",
+                                                      kShapefileIndexExtension};
+
+using Versions = std::array<std::optional<FileVersion>, kExtensions.size()>;
+
+/// Of what the native path names; nothing when that is not there, or not of the kind asked for.
+std::optional<FileVersion> VersionAt(const std::string& native, bool is_folder = false) {
+  struct stat status;
+  if (stat(native.c_str(), &status) != 0) return std::nullopt;
+  if (is_folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileVersion::Of(status);
+}
+
+/// Where the files of a shapefile lie, as the system names them.
+struct Places {
+  explicit Places(std::string_view path) {
+    const std::string directory = GetFileDirectory(path);
+    folder = NativePath(directory.empty() ? "." : directory);
+    for (std::size_t i = 0; i < kExtensions.size(); ++i) {
+      files[i] = NativePath(CompanionPath(path, kExtensions[i]));
+    }
+  }
+
+  Versions Look() const {
+    Versions versions;
+    for (std::size_t i = 0; i < kExtensions.size(); ++i) versions[i] = VersionAt(files[i]);
+    return versions;
+  }
+
+  std::string folder;
+  std::array<std::string, kExtensions.size()> files;
+};
 
 int CountRecords(const CBufferedFile& shx) {
   if (shx.GetLength() < ShapefileHeader::kSize) return 0;
@@ -23,35 +62,133 @@ std::span<const BYTE> Keep(std::span<const BYTE> header, ShapefileVersion& versi
   return header;
 }
 
-}  // namespace
-
-CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
-    : shp_(CFile::Open(path)),
-      header_(ShapefileHeader::Read(Keep(shp_->Take(ShapefileHeader::kSize), version_))),
-      shx_(CFile::Open(CompanionPath(path, ".shx"))),
-      record_count_(CountRecords(*shx_)) {
-  version_.shp = shp_->file().GetVersion();
-  version_.shx = shx_->file().GetVersion();
-  OpenCompanions(path, use_index);
+/// Opens a companion file that may be missing or damaged. Clears `whole` when it is there and
+/// cannot be read for a reason that may pass.
+template <class Result, class Body>
+std::optional<Result> OpenCompanion(bool& whole, Body&& body) {
+  return TryOr(std::nullopt, [&] {
+    try {
+      return UnlessMalformed(std::nullopt, body);
+    } catch (...) {
+      whole = false;
+      throw;
+    }
+  });
 }
 
-void CShapefileLayer::OpenCompanions(std::string_view path, bool use_index) {
-  dbf_ = TryOr(std::nullopt, [&] { return std::optional<CDbfTable>(CompanionPath(path, ".dbf")); });
-  if (!dbf_) return;
-  if (use_index) index_ = CStxIndexReader::Open(path, kShapefileIndexExtension, record_count_);
-  LoadCoordSystem(CompanionPath(path, ".prj"));
+}  // namespace
+
+/// The files of one opening, and what was read of them then.
+struct CShapefileLayer::Files {
+  Files(std::string_view path, bool use_index);
+
+  /// Whether the files at the paths are still these, as they were, and were opened whole.
+  bool AreCurrent(std::string_view path) const;
+
+  /// Whether the geometry file and the record index are still as they were opened.
+  bool AreAsOpened() const {
+    return shp.file().GetVersion() == version.shp && shx.file().GetVersion() == version.shx;
+  }
+
+  /// The folder as it was when the files were opened, and their names in it then: a name that
+  /// is not there as written is looked up again when the folder changes.
+  Places places;
+  std::optional<FileVersion> folder;
+  /// What was at the paths before they were opened: nothing where there was no file.
+  Versions seen;
+  CBufferedFile shp;
+  ShapefileVersion version;
+  ShapefileHeader header;
+  CBufferedFile shx;
+  int record_count;
+  std::optional<CDbfTable> dbf;
+  std::optional<CStxIndexReader> index;
+  /// False when a file that was there could not be read for a reason that may pass.
+  bool whole = true;
+  /// Whether the files were settled, and stayed as they were while they were read.
+  bool steady = false;
+};
+
+CShapefileLayer::Files::Files(std::string_view path, bool use_index)
+    : places(path),
+      folder(VersionAt(places.folder, /*is_folder=*/true)),
+      seen(places.Look()),
+      shp(CFile::Open(path)),
+      header(ShapefileHeader::Read(Keep(shp.Take(ShapefileHeader::kSize), version))),
+      shx(CFile::Open(CompanionPath(path, ".shx"))),
+      record_count(CountRecords(shx)) {
+  version.shp = shp.file().GetVersion();
+  version.shx = shx.file().GetVersion();
+  dbf = OpenCompanion<CDbfTable>(
+      whole, [&] { return std::optional<CDbfTable>(CompanionPath(path, ".dbf")); });
+  if (dbf && use_index) {
+    index = OpenCompanion<CStxIndexReader>(
+        whole, [&] { return CStxIndexReader::Open(path, kShapefileIndexExtension, record_count); });
+  }
+  // A file that changed within the last tick of the clock may have changed again without a trace,
+  // before or while it was read: such files are opened anew at the next look.
+  steady = places.Look() == seen && std::ranges::all_of(seen, [](const auto& found) {
+             return !found || found->IsSettled();
+           });
+}
+
+bool CShapefileLayer::Files::AreCurrent(std::string_view path) const {
+  if (!whole || !steady) return false;
+  const std::optional<FileVersion> folder_now = VersionAt(places.folder, /*is_folder=*/true);
+  if (folder_now && folder_now == folder && folder->IsSettled()) return places.Look() == seen;
+  return Places(path).Look() == seen;
+}
+
+CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
+    : path_(path), use_index_(use_index) {
+  Take(std::make_unique<Files>(path, use_index));
+  if (files_->dbf) LoadCoordSystem(CompanionPath(path, ".prj"));
+}
+
+CShapefileLayer::~CShapefileLayer() = default;
+
+void CShapefileLayer::Take(std::unique_ptr<Files> files) const {
+  header_ = files->header;
+  record_count_ = files->record_count;
+  fields_ = files->dbf ? files->dbf->GetFieldInfo() : CFieldList();
+  files_ = std::move(files);
+}
+
+DRect CShapefileLayer::GetExtent() const {
+  Follow();
+  return header_.extent;
 }
 
 const CFieldInfo& CShapefileLayer::GetFieldInfo() const {
-  static const CFieldList kNoFields;
-  return dbf_ ? dbf_->GetFieldInfo() : kNoFields;
+  Follow();
+  return fields_;
 }
 
 void CShapefileLayer::Close() {
-  shp_.reset();
-  shx_.reset();
-  dbf_.reset();
-  index_.reset();
+  files_.reset();
+  fields_ = CFieldList();
+}
+
+// Opening anew fails while a file is being written, or when descriptors have run out: the files
+// held are then read as they are now, and the next look tries again.
+void CShapefileLayer::Follow() const {
+  if (!files_ || TryOr(false, [&] { return files_->AreCurrent(path_); })) return;
+  if (std::unique_ptr<Files> files =
+          TryOr(nullptr, [&] { return std::make_unique<Files>(path_, use_index_); })) {
+    Take(std::move(files));
+    return;
+  }
+  TryOr(false, [&] {
+    files_->shp.Refresh();
+    files_->shx.Refresh();
+    record_count_ = CountRecords(files_->shx);
+    return true;
+  });
+}
+
+CShapefileLayer::Files& CShapefileLayer::files() const {
+  if (!files_) throw CFileException();
+  return *files_;
 }
 
 bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
@@ -65,6 +202,10 @@ bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
   return true;
 }
 
+ComPtr<CRecord> CShapefileLayer::GetRecord(int index) {
+  return files_ && files_->dbf ? files_->dbf->GetRecord(index) : nullptr;
+}
+
 std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
   CBufferedFile& record = SeekRecord(index);
   record.Take(kShpRecordHeaderSize);  // Not skipped: reading the shape finds it in the window then.
@@ -76,35 +217,36 @@ std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
 }
 
 std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
-  return index_ ? index_->Search(box) : std::nullopt;
+  return files_ && files_->index ? files_->index->Search(box) : std::nullopt;
 }
 
-/// Only for a version that is settled and that the source still reads. Files written since they
-/// were opened are read afresh, record by record.
+/// Only for files that were settled when opened, and are still as they were. A record whose bytes
+/// are no shape has no bounds; one that cannot be read, for a reason that may pass, leaves no
+/// directory behind.
 std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
   return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
-    if (IsClosed()) return nullptr;
-    if (!IsAsOpened()) {
-      shp_->Refresh();
-      shx_->Refresh();
+    if (!files_ || !files_->steady || !files_->AreAsOpened()) return nullptr;
+    const ShapefileVersion version = files_->version;
+    bool made = false;
+    std::shared_ptr<const CRecordDirectory> directory =
+        CShapefileDirectories::Shared().Get(version, record_count_, [&](int index) {
+          made = true;
+          return UnlessMalformed(std::nullopt, [&] { return GetRecordExtent(index); });
+        });
+    if (made && directory && !files_->AreAsOpened()) {
+      CShapefileDirectories::Shared().Forget(version);
       return nullptr;
     }
-    if (!version_.IsSettled()) return nullptr;
-    return CShapefileDirectories::Shared().Get(version_, record_count_, [&](int index) {
-      return TryOr(std::nullopt, [&] { return GetRecordExtent(index); });
-    });
+    return directory;
   });
 }
 
-bool CShapefileLayer::IsAsOpened() const {
-  return shp_->file().GetVersion() == version_.shp && shx_->file().GetVersion() == version_.shx;
-}
-
 CBufferedFile& CShapefileLayer::SeekRecord(int index) {
-  shx_.value().Seek(ShapefileHeader::kSize + kShxEntrySize * index);
-  ByteReader entry(shx_->Take(kShxEntrySize));
-  shp_->Seek(ReadShapefileSize(entry));
-  return *shp_;
+  Files& open = files();
+  open.shx.Seek(ShapefileHeader::kSize + kShxEntrySize * index);
+  ByteReader entry(open.shx.Take(kShxEntrySize));
+  open.shp.Seek(ReadShapefileSize(entry));
+  return open.shp;
 }
 
 ComPtr<CDataSourceBase> OpenShapefile(std::string_view path) {

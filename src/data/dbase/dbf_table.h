@@ -11,6 +11,9 @@ class CDbfTable {
  public:
   /// Throws for a file that is missing or has a malformed header.
   explicit CDbfTable(std::string_view path);
+  explicit CDbfTable(CFile file);
+
+  FileVersion GetVersion() const { return file_.file().GetVersion(); }
 
   const CFieldList& GetFieldInfo() const { return layout_->fields; }
 

@@ -24,6 +24,8 @@ class CStxIndexReader {
   /// One bit to a record, set for those in the nodes that meet the box. Nothing for a damaged file.
   std::optional<CBitArray> Search(const DRect& box);
 
+  FileVersion GetVersion() const { return file_.file().GetVersion(); }
+
  private:
   CStxIndexReader(CFile file, int record_count);
 

@@ -33,12 +33,15 @@ std::optional<FileVersion> VersionAt(const std::string& native, bool is_folder =
 
 /// Where the files of a shapefile lie, as the system names them.
 struct Places {
-  explicit Places(std::string_view path) {
-    const std::string directory = GetFileDirectory(path);
-    folder = NativePath(directory.empty() ? "." : directory);
+  explicit Places(std::string_view path) : folder(FolderOf(path)) {
     for (std::size_t i = 0; i < kExtensions.size(); ++i) {
       files[i] = NativePath(CompanionPath(path, kExtensions[i]));
     }
+  }
+
+  static std::string FolderOf(std::string_view path) {
+    const std::string directory = GetFileDirectory(path);
+    return NativePath(directory.empty() ? "." : directory);
   }
 
   Versions Look() const {
@@ -50,6 +53,12 @@ struct Places {
   std::string folder;
   std::array<std::string, kExtensions.size()> files;
 };
+
+/// Records the version of a file that was just opened, before anything is read of it.
+CFile Opened(CFile file, std::optional<FileVersion>& seen) {
+  seen = file.GetVersion();
+  return file;
+}
 
 int CountRecords(const CBufferedFile& shx) {
   if (shx.GetLength() < ShapefileHeader::kSize) return 0;
@@ -79,22 +88,29 @@ std::optional<Result> OpenCompanion(bool& whole, Body&& body) {
 }  // namespace
 
 /// The files of one opening, and what was read of them then.
+///
+/// Looking whether they are still current takes a status of the folder and of each file held:
+/// while the folder stays as it was, settled, no name in it has come, gone or moved to another
+/// file. Otherwise each name is looked up again.
 struct CShapefileLayer::Files {
   Files(std::string_view path, bool use_index);
 
   /// Whether the files at the paths are still these, as they were, and were opened whole.
-  bool AreCurrent(std::string_view path) const;
+  bool AreCurrent(std::string_view path);
 
   /// Whether the geometry file and the record index are still as they were opened.
   bool AreAsOpened() const {
     return shp.file().GetVersion() == version.shp && shx.file().GetVersion() == version.shx;
   }
 
-  /// The folder as it was when the files were opened, and their names in it then: a name that
-  /// is not there as written is looked up again when the folder changes.
-  Places places;
+  /// Whether the files held, and those there that are not, are as they were seen.
+  bool AreAsSeen(std::string_view path) const;
+
+  std::string folder_path;
+  /// A version of the folder that had settled when it was taken, and under which the names
+  /// stood for the files seen. Nothing while there is none.
   std::optional<FileVersion> folder;
-  /// What was at the paths before they were opened: nothing where there was no file.
+  /// What was at the paths when they were opened: nothing where there was no file.
   Versions seen;
   CBufferedFile shp;
   ShapefileVersion version;
@@ -110,33 +126,49 @@ struct CShapefileLayer::Files {
 };
 
 CShapefileLayer::Files::Files(std::string_view path, bool use_index)
-    : places(path),
-      folder(VersionAt(places.folder, /*is_folder=*/true)),
-      seen(places.Look()),
-      shp(CFile::Open(path)),
+    : folder_path(Places::FolderOf(path)),
+      folder(VersionAt(folder_path, /*is_folder=*/true)),
+      shp(Opened(CFile::Open(path), seen[0])),
       header(ShapefileHeader::Read(Keep(shp.Take(ShapefileHeader::kSize), version))),
-      shx(CFile::Open(CompanionPath(path, ".shx"))),
+      shx(Opened(CFile::Open(CompanionPath(path, ".shx")), seen[1])),
       record_count(CountRecords(shx)) {
-  version.shp = shp.file().GetVersion();
-  version.shx = shx.file().GetVersion();
-  dbf = OpenCompanion<CDbfTable>(
-      whole, [&] { return std::optional<CDbfTable>(CompanionPath(path, ".dbf")); });
-  if (dbf && use_index) {
+  version.shp = *seen[0];
+  version.shx = *seen[1];
+  const std::string dbf_path = NativePath(CompanionPath(path, ".dbf"));
+  if ((seen[2] = VersionAt(dbf_path))) {
+    dbf = OpenCompanion<CDbfTable>(
+        whole, [&] { return std::optional<CDbfTable>(Opened(CFile::Open(dbf_path), seen[2])); });
+  }
+  seen[3] = VersionAt(NativePath(CompanionPath(path, kShapefileIndexExtension)));
+  if (seen[3] && dbf && use_index) {
     index = OpenCompanion<CStxIndexReader>(
         whole, [&] { return CStxIndexReader::Open(path, kShapefileIndexExtension, record_count); });
   }
   // A file that changed within the last tick of the clock may have changed again without a trace,
   // before or while it was read: such files are opened anew at the next look.
-  steady = places.Look() == seen && std::ranges::all_of(seen, [](const auto& found) {
+  steady = AreAsSeen(path) && std::ranges::all_of(seen, [](const auto& found) {
              return !found || found->IsSettled();
            });
+  if (folder && !folder->IsSettled()) folder.reset();
 }
 
-bool CShapefileLayer::Files::AreCurrent(std::string_view path) const {
+bool CShapefileLayer::Files::AreAsSeen(std::string_view path) const {
+  const auto is_as_seen = [&](std::size_t i, const auto& held) {
+    if (held) return held->GetVersion() == seen[i];
+    return !seen[i] || VersionAt(NativePath(CompanionPath(path, kExtensions[i]))) == seen[i];
+  };
+  return shp.file().GetVersion() == seen[0] && shx.file().GetVersion() == seen[1] &&
+         is_as_seen(2, dbf) && is_as_seen(3, index);
+}
+
+// Order matters: a name that changes after the folder's status was taken changes the folder again.
+bool CShapefileLayer::Files::AreCurrent(std::string_view path) {
   if (!whole || !steady) return false;
-  const std::optional<FileVersion> folder_now = VersionAt(places.folder, /*is_folder=*/true);
-  if (folder_now && folder_now == folder && folder->IsSettled()) return places.Look() == seen;
-  return Places(path).Look() == seen;
+  const std::optional<FileVersion> folder_now = VersionAt(folder_path, /*is_folder=*/true);
+  if (folder_now && folder_now == folder) return AreAsSeen(path);
+  if (Places(path).Look() != seen) return false;
+  if (folder_now && folder_now->IsSettled()) folder = folder_now;
+  return true;
 }
 
 CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
@@ -178,6 +210,7 @@ void CShapefileLayer::Follow() const {
     Take(std::move(files));
     return;
   }
+  files_->steady = false;  // Its record bounds are not to be kept.
   TryOr(false, [&] {
     files_->shp.Refresh();
     files_->shx.Refresh();
@@ -220,12 +253,13 @@ std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
   return files_ && files_->index ? files_->index->Search(box) : std::nullopt;
 }
 
-/// Only for files that were settled when opened, and are still as they were. A record whose bytes
+/// Only for files that were settled when opened, and are still as they were: each search has
+/// looked first. A record whose bytes
 /// are no shape has no bounds; one that cannot be read, for a reason that may pass, leaves no
 /// directory behind.
 std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
   return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
-    if (!files_ || !files_->steady || !files_->AreAsOpened()) return nullptr;
+    if (!files_ || !files_->steady) return nullptr;
     const ShapefileVersion version = files_->version;
     bool made = false;
     std::shared_ptr<const CRecordDirectory> directory =

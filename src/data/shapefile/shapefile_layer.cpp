@@ -33,7 +33,7 @@ std::optional<FileVersion> VersionAt(const std::string& native, bool is_folder =
 
 /// Where the files of a shapefile lie, as the system names them.
 struct Places {
-  explicit Places(std::string_view path) : folder(FolderOf(path)) {
+  explicit Places(std::string_view path) {
     for (std::size_t i = 0; i < kExtensions.size(); ++i) {
       files[i] = NativePath(CompanionPath(path, kExtensions[i]));
     }
@@ -50,7 +50,6 @@ struct Places {
     return versions;
   }
 
-  std::string folder;
   std::array<std::string, kExtensions.size()> files;
 };
 
@@ -254,9 +253,8 @@ std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
 }
 
 /// Only for files that were settled when opened, and are still as they were: each search has
-/// looked first. A record whose bytes
-/// are no shape has no bounds; one that cannot be read, for a reason that may pass, leaves no
-/// directory behind.
+/// looked first. A record whose bytes are no shape has no bounds; one that cannot be read, for a
+/// reason that may pass, leaves no directory behind.
 std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
   return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
     if (!files_ || !files_->steady) return nullptr;

@@ -1,11 +1,10 @@
 #include "data/shapefile/shapefile_layer.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <utility>
 
+#include "data/file_watch.h"
 #include "geometry/bounding_box.h"
 #include "geometry/shape_record.h"
 #include "geometry/shape_type_code.h"
@@ -22,14 +21,6 @@ constexpr std::array<std::string_view, 4> kExtensions{".shp", ".shx", ".dbf",
                                                       kShapefileIndexExtension};
 
 using Versions = std::array<std::optional<FileVersion>, kExtensions.size()>;
-
-/// Of what the native path names; nothing when that is not there, or not of the kind asked for.
-std::optional<FileVersion> VersionAt(const std::string& native, bool is_folder = false) {
-  struct stat status;
-  if (stat(native.c_str(), &status) != 0) return std::nullopt;
-  if (is_folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)) return std::nullopt;
-  return FileVersion::Of(status);
-}
 
 /// Where the files of a shapefile lie, as the system names them.
 struct Places {
@@ -126,7 +117,7 @@ struct CShapefileLayer::Files {
 
 CShapefileLayer::Files::Files(std::string_view path, bool use_index)
     : folder_path(Places::FolderOf(path)),
-      folder(VersionAt(folder_path, /*is_folder=*/true)),
+      folder(FolderVersionAt(folder_path)),
       shp(Opened(CFile::Open(path), seen[0])),
       header(ShapefileHeader::Read(Keep(shp.Take(ShapefileHeader::kSize), version))),
       shx(Opened(CFile::Open(CompanionPath(path, ".shx")), seen[1])),
@@ -163,7 +154,7 @@ bool CShapefileLayer::Files::AreAsSeen(std::string_view path) const {
 // Order matters: a name that changes after the folder's status was taken changes the folder again.
 bool CShapefileLayer::Files::AreCurrent(std::string_view path) {
   if (!whole || !steady) return false;
-  const std::optional<FileVersion> folder_now = VersionAt(folder_path, /*is_folder=*/true);
+  const std::optional<FileVersion> folder_now = FolderVersionAt(folder_path);
   if (folder_now && folder_now == folder) return AreAsSeen(path);
   if (Places(path).Look() != seen) return false;
   if (folder_now && folder_now->IsSettled()) folder = folder_now;

@@ -18,7 +18,6 @@ struct ShapefileVersion {
   FileVersion shp, shx;
   std::array<BYTE, ShapefileHeader::kSize> header{};
 
-  bool IsSettled() const { return shp.IsSettled() && shx.IsSettled(); }
   friend bool operator==(const ShapefileVersion&, const ShapefileVersion&) = default;
 };
 

@@ -8,11 +8,16 @@
 namespace orvane {
 namespace {
 
-/// Longer than the coarsest clock of a file system that Linux mounts, which counts in 2 seconds.
-constexpr std::int64_t kSettledAfterNs = 3'000'000'000;
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+/// A file system that keeps times in whole seconds may count them in twos.
+constexpr std::int64_t kWholeSecondTickNs = 3 * kNanosecondsPerSecond;
+
+/// Finer times come from the kernel's clock, which moves on at least every 10 milliseconds.
+constexpr std::int64_t kFineTickNs = 100'000'000;
 
 std::int64_t Nanoseconds(const timespec& time) {
-  return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+  return std::int64_t{time.tv_sec} * kNanosecondsPerSecond + time.tv_nsec;
 }
 
 }  // namespace
@@ -22,10 +27,16 @@ FileVersion FileVersion::Of(const struct stat& status) {
           Nanoseconds(status.st_ctim)};
 }
 
+// By the change time: unlike the modification time, which any writer may set back, it is the
+// clock's at every write and every setting of times. Once the clock has moved on past its tick, a
+// later change leaves another one. A change time without a fraction of a second tells of a file
+// system that counts in seconds.
 bool FileVersion::IsSettled() const {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
-  return Nanoseconds(now) - modified_ns > kSettledAfterNs;
+  const std::int64_t tick =
+      changed_ns % kNanosecondsPerSecond == 0 ? kWholeSecondTickNs : kFineTickNs;
+  return Nanoseconds(now) - changed_ns > tick;
 }
 
 std::size_t HashCombine(std::size_t seed, const FileVersion& version) {

@@ -13,7 +13,8 @@ namespace orvane {
 /// and when its contents and its status last changed, in nanoseconds.
 ///
 /// Times are kept to the clock's tick, not to the nanosecond: two writes within one tick leave the
-/// same version behind. A version is only trusted to stand for its contents once it is settled.
+/// same version behind, and a writer may set the modification time back. A version is only trusted
+/// to stand for its contents once it is settled.
 struct FileVersion {
   dev_t device = 0;
   ino_t inode = 0;
@@ -23,7 +24,7 @@ struct FileVersion {
 
   static FileVersion Of(const struct stat& status);
 
-  /// Whether the file was last written long enough ago that a later write cannot share its times.
+  /// Whether the file last changed so long ago that a later change cannot share its change time.
   bool IsSettled() const;
 
   friend auto operator<=>(const FileVersion&, const FileVersion&) = default;

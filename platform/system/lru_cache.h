@@ -111,6 +111,12 @@ class SharedLruCache {
     cache_.Erase(key);
   }
 
+  /// Erases the value of the key where `drop` holds for it.
+  void EraseIf(const Key& key, auto drop) {
+    const std::scoped_lock lock(mutex_);
+    if (const Value* found = cache_.Find(key); found && drop(*found)) cache_.Erase(key);
+  }
+
   std::size_t bytes() const {
     const std::scoped_lock lock(mutex_);
     return cache_.bytes();

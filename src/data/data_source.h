@@ -27,7 +27,9 @@ class CDataSourceBase : public CRefCounted<> {
   /// `kNullShape` for a kind of shape that cannot be drawn.
   virtual ShapeType GetShapeType() const = 0;
 
-  /// Empty when the source does not know it.
+  /// Empty when the source does not know it. A source over files that may be written while it is
+  /// open takes up what was written here, and in `GetFieldInfo`; each search asks for the extent
+  /// first.
   virtual DRect GetExtent() const = 0;
 
   /// Valid until the source is closed.

@@ -36,7 +36,8 @@ ComPtr<CRecordCursor> CRecordTable::SearchAll() {
 }
 
 ComPtr<CTableCursor> CRecordTable::MakeCursor(std::optional<DRect> box) {
-  if (!box || TakesAll(*box, GetExtent())) return MakeRef<CExtentCursor>(*this, std::nullopt);
+  const DRect extent = GetExtent();  // First: a source over files takes up their changes here.
+  if (!box || TakesAll(*box, extent)) return MakeRef<CExtentCursor>(*this, std::nullopt);
   std::optional<CBitArray> candidates = SearchIndex(*box);
   if (candidates) return MakeRef<CSelectionCursor>(*this, std::move(*candidates));
   return MakeRef<CExtentCursor>(*this, box, GetRecordDirectory());

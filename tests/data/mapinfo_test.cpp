@@ -181,6 +181,33 @@ TEST_F(MapInfo, TheIndexIsUsedUntilTheTableIsNewer) {
   EXPECT_FALSE(uses_index());
 }
 
+// A table kept open reads what a new one reads once its files are written again, and follows its
+// index: one that is built, left behind by the data, or removed.
+TEST_F(MapInfo, AKeptTableFollowsItsFilesAndItsIndex) {
+  const std::string path = Countries();
+  const auto kept = Open(path);
+  const auto uses_index = [&] { return kept->SearchExtent({6, 48, 12, 45})->GetRecordCount() < 0; };
+  const auto build_index = [&] { ASSERT_TRUE(BuildSpatialIndex(folder / "COUNTRIES.TAB", 0)); };
+  EXPECT_FALSE(uses_index());
+  build_index();
+  EXPECT_TRUE(uses_index());
+  std::filesystem::last_write_time(path,
+                                   std::filesystem::last_write_time(path) + std::chrono::hours(1));
+  EXPECT_FALSE(uses_index());
+  build_index();
+  std::filesystem::last_write_time(folder / "COUNTRIES.ttx",
+                                   std::filesystem::last_write_time(path) + std::chrono::hours(1));
+  EXPECT_TRUE(uses_index());
+  std::filesystem::remove(folder / "COUNTRIES.ttx");
+  EXPECT_FALSE(uses_index());
+
+  const auto table = Open(Write("Point 1 1\nPoint 2 2\n", "ab"));
+  EXPECT_EQ(IdsOf(table->SearchAll()), (Ids{0, 1}));
+  Write("Point 1 1\nPoint 2 2\nPoint 3 3\n", "xyz");
+  EXPECT_EQ(IdsOf(table->SearchExtent({2.5, 4, 4, 2.5})), (Ids{2}));
+  EXPECT_EQ(TextOf(*CursorAt(table, 0)->GetRecord(), 0), "x");
+}
+
 TEST_F(MapInfo, TheCoordinateSystemComesFromTheProjectionFileAlone) {
   const std::string path = Countries();
   EXPECT_EQ(Open(path)->GetCoordSystem(), nullptr);

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -208,7 +212,8 @@ TEST_F(SmallShapefile, DamagedRecordFailsAloneAndTakesNoMemory) {
   for (const bool settled : {false, true}) {
     if (settled) SettleShapefile(path);
     const auto source = Open(path);
-    EXPECT_LT(BytesAllocatedBy([&] { EXPECT_FALSE(CursorAt(source, 0)->GetShape()); }), 1000u);
+    const auto cursor = CursorAt(source, 0);
+    EXPECT_LT(BytesAllocatedBy([&] { EXPECT_FALSE(cursor->GetShape()); }), 1000u);
     EXPECT_FALSE(CursorAt(source, 1)->GetShape());
     EXPECT_EQ(IdsOf(source->SearchExtent({0.5, 9, 9, 0.5})), (Ids{3, 4}));
   }
@@ -257,13 +262,22 @@ TEST(RecordDirectory, FindsWhatTestingEveryRecordFinds) {
       case 13:
         records.push_back(DRect{x, HUGE_VAL, x + size, y});
         break;
+      case 17:
+        records.push_back(DRect{NAN, NAN, NAN, NAN});
+        break;
+      case 19:
+        records.push_back(DRect{NAN, y + size, x + size, NAN});
+        break;
       default:
         records.push_back(DRect{x, y + size, x + size, y});
     }
   }
   const CRecordDirectory directory(1000, [&](int index) { return records[index]; });
 
-  std::vector<DRect> boxes{{-200, 200, 200, -200}, {1, 0, 0, 1}, {-5, NAN, 5, 0}, {3, 3, 3, 3}};
+  // An empty box, its sides the wrong way round, meets nothing; a side of NaN bounds nothing.
+  std::vector<DRect> boxes{{-200, 200, 200, -200}, {1, 0, 0, 1},    {-5, NAN, 5, 0},
+                           {3, 3, 3, 3},           {5, 0, -5, 80},  {-5, 0, 5, 80},
+                           {NAN, NAN, NAN, NAN},   {NAN, 0, -5, 80}};
   std::uniform_real_distribution<double> place(-70, 70);
   for (int i = 0; i < 200; ++i) {
     const double x = place(random), y = place(random), size = jitter(random) * 3;
@@ -272,7 +286,8 @@ TEST(RecordDirectory, FindsWhatTestingEveryRecordFinds) {
   for (const DRect& box : boxes) {
     for (const int first : {0, 1, 31, 32, 33, 500, 999, 1000, 2000}) {
       int expected = first;
-      while (expected < 1000 && !(records[expected] && box.Intersects(*records[expected]))) {
+      while (expected < 1000 &&
+             !(records[expected] && !box.IsEmpty() && box.Intersects(*records[expected]))) {
         ++expected;
       }
       EXPECT_EQ(directory.FindNext(box, first), std::min(expected, 1000));
@@ -313,40 +328,166 @@ TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondT
   EXPECT_EQ(reads, 400);
 }
 
-// A server's data may be replaced while it serves them. A new source reads what it opened. One
-// whose files were written under it reads them afresh, record by record, and no longer finds what
-// they lost.
-TEST(Shapefile, ReadsAFileReplacedOrTruncatedAfreshOrFailsCleanly) {
+// Building a directory fails when memory or the file cannot be read, which may pass: nothing of it
+// is kept, and the next search builds it. A record that is no shape is kept without bounds.
+TEST(ShapefileDirectories, KeepNothingOfADirectoryThatCouldNotBeMade) {
+  const std::function<void()> failures[] = {[] { throw std::bad_alloc(); },
+                                            [] { throw CFileException(); }};
+  for (const auto& fail : failures) {
+    CShapefileDirectories directories(CRecordDirectory::MemoryFor(100) + 1000);
+    int reads = 0;
+    const CRecordDirectory::Reader read = [&](int index) -> std::optional<DRect> {
+      if (++reads == 50) fail();
+      if (index == 7) return std::nullopt;
+      const double x = index;
+      return DRect{x, 0, x, 0};
+    };
+    EXPECT_FALSE(directories.Get(ShapefileVersion(), 100, read));
+    EXPECT_EQ(directories.GetByteCount(), 0u);
+    const auto directory = directories.Get(ShapefileVersion(), 100, read);
+    ASSERT_TRUE(directory);
+    EXPECT_EQ(reads, 150);
+    EXPECT_EQ(directory->FindNext({6.5, 1, 99, -1}, 0), 8);
+    EXPECT_GT(directories.GetByteCount(), CRecordDirectory::MemoryFor(100));
+  }
+}
+
+// A count that saturates at the largest int, as a sparse record index of 16 GiB gives.
+TEST(RecordDirectory, ReckonsTheLargestCountWithoutOverflow) {
+  constexpr std::size_t kRuns = std::size_t{1} << 26;  // The count / 32, rounded up.
+  EXPECT_EQ(CRecordDirectory::MemoryFor(INT_MAX),
+            sizeof(CRecordDirectory) + (std::size_t{INT_MAX} + kRuns) * sizeof(DRect));
+  int reads = 0;
+  EXPECT_FALSE(CShapefileDirectories(40 << 20).Get(ShapefileVersion(), INT_MAX, [&](int) {
+    ++reads;
+    return std::optional<DRect>();
+  }));
+  EXPECT_EQ(reads, 0);
+
+  const TempFolder folder;
+  const std::string path = WriteDiagonal(folder / "a.shp", 0, 3);
+  std::filesystem::resize_file(folder / "a.shx",
+                               ShapefileHeader::kSize + kShxEntrySize * (std::size_t{INT_MAX} + 9));
+  SettleShapefile(path);
+  const auto source = Open(path);
+  EXPECT_EQ(CursorAt(source, 0)->GetRecordCount(), INT_MAX);
+  const std::size_t bytes_before = DirectoryBytes();
+  EXPECT_TRUE(source->SearchExtent({0.5, 2, 2, 0.5}));
+  EXPECT_EQ(DirectoryBytes(), bytes_before);
+}
+
+// A record with NaN bounds, and boxes the wrong way round or with NaN sides: the directory of a
+// settled file answers as testing each record of a new one does.
+TEST(Shapefile, FindsWithItsDirectoryWhatTestingEachRecordFinds) {
+  const TempFolder folder;
+  std::vector<Row> rows;
+  for (const double x : {0.0, 1.0, double(NAN), 3.0}) rows.push_back({{{{x, x}}}, {"x"}});
+  rows.push_back({{{{NAN, 2}}}, {"x"}});
+  const std::string path = WriteShapefile(folder / "a.shp", mcPointShape, {{"NAME"}}, rows);
+  const std::vector<std::pair<DRect, Ids>> cases{{{0.5, 3, 3, 0.5}, {1, 2, 3, 4}},
+                                                 {{3, 0.5, 0.5, 3}, {}},
+                                                 {{0.5, 0.5, 3, 3}, {}},
+                                                 {{NAN, 3, 3, NAN}, {0, 1, 2, 3, 4}},
+                                                 {{NAN, NAN, NAN, NAN}, {0, 1, 2, 3, 4}},
+                                                 {{NAN, 0, 3, 3}, {}}};
+  for (const bool settled : {false, true}) {
+    if (settled) SettleShapefile(path);
+    const std::size_t bytes_before = DirectoryBytes();
+    const auto source = Open(path);
+    for (const auto& [box, expected] : cases) {
+      EXPECT_EQ(IdsOf(source->SearchExtent(box)), expected)
+          << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+    }
+    EXPECT_EQ(DirectoryBytes() > bytes_before, settled);
+  }
+}
+
+// Two rewrites in place within one tick of the clock, each with the old times put back, as `cp -p`
+// and `rsync -t` do, leave the same times and size: by them alone, a directory of the first would
+// serve the second. So a file is trusted by its change time, which no writer sets, and only once
+// that has settled.
+TEST(Shapefile, KeepsNoBoundsOfAFileThatChangedJustNowWhateverItsTimes) {
+  const TempFolder folder;
+  const std::string path = WriteDiagonal(folder / "a.shp", 0, 40);
+  const DRect box{9.5, 20, 20, 9.5};
+  std::vector<std::filesystem::file_time_type> times;
+  for (const char* name : {"a.shp", "a.shx", "a.dbf"}) {
+    times.push_back(std::filesystem::last_write_time(folder / name));
+  }
+  const auto rewrite = [&](int first) {
+    std::vector<Row> rows;
+    for (int i = first; i < first + 40; ++i) rows.push_back({{{{double(i), double(i)}}}, {"x"}});
+    WriteShapefile(path, mcPointShape, {{"NAME"}}, rows);
+    int i = 0;
+    for (const char* name : {"a.shp", "a.shx", "a.dbf"}) {
+      std::filesystem::last_write_time(folder / name, times[i++]);
+    }
+  };
+
+  const std::size_t bytes_before = DirectoryBytes();
+  rewrite(5);
+  EXPECT_EQ(IdsOf(Open(path)->SearchExtent(box)), (Ids{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(DirectoryBytes(), bytes_before);
+  rewrite(0);
+  const auto source = Open(path);
+  const Ids expected{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  EXPECT_EQ(IdsOf(source->SearchExtent(box)), expected);
+  SettleShapefile(path);
+  EXPECT_EQ(IdsOf(source->SearchExtent(box)), expected);
+  EXPECT_GT(DirectoryBytes(), bytes_before);
+}
+
+// Fields, an index and bounds that could not be read while descriptors ran out are read at the
+// next look, once there are some again.
+TEST_F(SmallShapefile, OpensAgainWhatRanOutOfDescriptors) {
+  rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit lowered{std::min<rlim_t>(limit.rlim_cur, 512), limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  std::vector<int> taken;
+  for (int descriptor; (descriptor = dup(0)) >= 0;) taken.push_back(descriptor);
+  for (int i = 0; i < 2; ++i) close(taken.back()), taken.pop_back();  // For the ".shp" and ".shx".
+  const auto source = Open(path);
+  EXPECT_EQ(source->GetFieldInfo().GetFieldCount(), 0);
+  for (const int descriptor : taken) close(descriptor);
+  setrlimit(RLIMIT_NOFILE, &limit);
+
+  EXPECT_EQ(source->GetFieldInfo().GetFieldCount(), 1);
+  EXPECT_EQ(TextOf(*CursorAt(source, 3)->GetRecord(), 0), "d");
+}
+
+// A server's data may be replaced while it serves them. A source kept open reads them as a new
+// source does, whether they were renamed onto, written in place or cut short.
+TEST(Shapefile, ReadsItsFilesAsANewSourceDoesAfterTheyChange) {
   const TempFolder folder, elsewhere;
   const DRect box{0.5, 99, 99, 0.5};
   const std::string path = WriteDiagonal(folder / "a.shp", 0, 6);
-  const auto before = Open(path);
-  EXPECT_EQ(IdsOf(before->SearchExtent(box)), (Ids{1, 2, 3, 4, 5}));
+  const auto kept = Open(path);
+  EXPECT_EQ(IdsOf(kept->SearchExtent(box)), (Ids{1, 2, 3, 4, 5}));
 
   WriteDiagonal(elsewhere / "a.shp", 40, 3);
   for (const char* name : {"a.shp", "a.shx", "a.dbf"}) {
     std::filesystem::rename(elsewhere / name, folder / name);
   }
-  const auto renamed = Open(path);
-  EXPECT_EQ(IdsOf(renamed->SearchExtent({40.5, 99, 99, 0.5})), (Ids{1, 2}));
-  EXPECT_EQ(IdsOf(before->SearchExtent(box)), (Ids{1, 2, 3, 4, 5}));
-  EXPECT_EQ(PartsOf(*CursorAt(before, 5)->GetShape()), (Parts{{{5, 5}}}));
+  EXPECT_EQ(IdsOf(kept->SearchExtent(box)), (Ids{0, 1, 2}));
+  EXPECT_EQ(IdsOf(kept->SearchExtent({40.5, 99, 99, 0.5})), (Ids{1, 2}));
+  EXPECT_EQ(PartsOf(*CursorAt(kept, 2)->GetShape()), (Parts{{{42, 42}}}));
+  EXPECT_EQ(kept->GetExtent(), (DRect{40, 42, 42, 40}));
 
   WriteDiagonal(path, 60, 3);             // In place, as long as before.
   const DRect new_box{60, 99, 99, 59.5};  // Not around all: its bounds are tested.
-  EXPECT_EQ(IdsOf(Open(path)->SearchExtent(new_box)), (Ids{0, 1, 2}));
-  EXPECT_EQ(IdsOf(renamed->SearchExtent(new_box)), (Ids{0, 1, 2}));
+  EXPECT_EQ(IdsOf(kept->SearchExtent(new_box)), (Ids{0, 1, 2}));
+  EXPECT_EQ(TextOf(*CursorAt(kept, 1)->GetRecord(), 0), "x");
 
-  const auto current = Open(path);
-  const auto cursor = current->SearchExtent(new_box);
   std::filesystem::resize_file(path, ShapefileHeader::kSize + 28);  // One point record is left.
-  EXPECT_EQ(IdsOf(current->SearchExtent(new_box)), (Ids{0}));
-  EXPECT_EQ(IdsOf(cursor), (Ids{0, 1, 2}));
-  EXPECT_TRUE(CursorAt(current, 0)->GetShape());
-  EXPECT_FALSE(CursorAt(current, 1)->GetShape() || CursorAt(current, 2)->GetShape());
-  EXPECT_EQ(IdsOf(Open(path)->SearchExtent(new_box)), (Ids{0}));
-  SettleShapefile(path);
-  EXPECT_EQ(IdsOf(Open(path)->SearchExtent(new_box)), (Ids{0}));
+  for (const bool settled : {false, true}) {
+    if (settled) SettleShapefile(path);
+    for (const auto& source : {kept, Open(path)}) {
+      EXPECT_EQ(IdsOf(source->SearchExtent(new_box)), (Ids{0}));
+      EXPECT_TRUE(CursorAt(source, 0)->GetShape());
+      EXPECT_FALSE(CursorAt(source, 1)->GetShape() || CursorAt(source, 2)->GetShape());
+    }
+  }
 }
 
 TEST(Shapefile, SurvivesAnyOneDamagedByte) {

@@ -25,10 +25,7 @@ WebSite::WebSite() {
   WriteData();
   Page(DataFolder(), "").Run("BuildNetworkAndIndex");
   // As a site's data lie, written long before they are served, each file as much before the others.
-  for (const auto& file : std::filesystem::directory_iterator(folder_.path())) {
-    Settle(file.path());
-  }
-  Settle(folder_.path());
+  SettleFolder(folder_.path());
 }
 
 void WebSite::WriteData() const {

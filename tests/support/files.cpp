@@ -1,5 +1,7 @@
 #include "tests/support/files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -7,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include "platform/system/file_version.h"
 
 namespace orvane::test {
 
@@ -26,9 +31,37 @@ std::string ReadFile(const std::string& path) {
   return std::move(bytes).str();
 }
 
-void Settle(const std::string& path) {
+namespace {
+
+void WaitUntilSettled(const std::string& path) {
+  for (;;) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) throw std::runtime_error("cannot settle " + path);
+    if (FileVersion::Of(status).IsSettled()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+void SetBack(const std::string& path) {
   std::filesystem::last_write_time(path,
                                    std::filesystem::last_write_time(path) - std::chrono::hours(1));
+}
+
+}  // namespace
+
+void Settle(const std::string& path) {
+  SetBack(path);
+  WaitUntilSettled(path);
+}
+
+void SettleFolder(const std::string& folder) {
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    paths.push_back(entry.path());
+  }
+  paths.push_back(folder);
+  for (const std::string& path : paths) SetBack(path);
+  for (const std::string& path : paths) WaitUntilSettled(path);
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {

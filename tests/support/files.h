@@ -16,8 +16,12 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
 
 /// Moves the last write of a file or folder an hour back, as that of data written long before they
-/// are read: only then does the library keep what it learnt of them for later requests.
+/// are read, and waits until its last change is settled: only then does the library keep what it
+/// learnt of them for later requests.
 void Settle(const std::string& path);
+
+/// As `Settle`, every file of a folder and the folder itself.
+void SettleFolder(const std::string& folder);
 
 /// A new, empty folder that is removed with its contents at the end of the scope.
 class TempFolder {

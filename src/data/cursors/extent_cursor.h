@@ -38,7 +38,7 @@ class CExtentCursor final : public CTableCursor {
 
   bool MeetsBox() {
     const std::optional<DRect> extent = GetRecordExtent();
-    return extent && box_->Intersects(*extent);
+    return extent && CRecordDirectory::Meets(*box_, *extent);
   }
 
   std::optional<DRect> box_;

@@ -21,9 +21,9 @@ bool HasNaN(const DRect& rect) {
 
 // A box that meets a rectangle meets whatever lies around it: a side of NaN, in the box or in the
 // rectangle, bounds nothing. So an empty rectangle, which meets no box, adds nothing to its run's,
-// and one with NaN makes its run meet every box.
-CRecordDirectory::CRecordDirectory(int count, const Reader& read) : bounds_(count) {
-  runs_.reserve((count + kRunLength - 1) / kRunLength);
+// and one with NaN makes its run meet every box that is not empty.
+CRecordDirectory::CRecordDirectory(int count, const Reader& read) : bounds_(std::max(count, 0)) {
+  runs_.reserve((bounds_.size() + kRunLength - 1) / kRunLength);
   for (int index = 0; index < count; ++index) {
     if (index % kRunLength == 0) runs_.emplace_back();
     if (const std::optional<DRect> bounds = read(index)) bounds_[index] = *bounds;
@@ -36,9 +36,10 @@ CRecordDirectory::CRecordDirectory(int count, const Reader& read) : bounds_(coun
 }
 
 int CRecordDirectory::FindNext(const DRect& box, int first) const {
+  if (box.IsEmpty()) return size();
   for (int index = std::max(first, 0); index < size();) {
     if (index % kRunLength == 0 && !box.Intersects(runs_[index / kRunLength])) {
-      index += kRunLength;
+      index += std::min(kRunLength, size() - index);
     } else if (box.Intersects(bounds_[index])) {
       return index;
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -20,7 +21,8 @@ namespace orvane {
 /// changes once made, so any number of threads may search it at once.
 class CRecordDirectory {
  public:
-  /// A record's bounds; none when it holds no shape or cannot be read.
+  /// A record's bounds; none when it holds no shape, or its bytes cannot be a shape. It throws
+  /// when the file cannot be read, which may pass: then there is no directory.
   using Reader = std::function<std::optional<DRect>(int index)>;
 
   /// Asks `read` for each record, from 0 to below `count`.
@@ -28,8 +30,15 @@ class CRecordDirectory {
 
   /// What a directory of `count` records takes.
   static constexpr std::size_t MemoryFor(int count) {
-    const std::size_t runs = (count + kRunLength - 1) / kRunLength;
-    return sizeof(CRecordDirectory) + (count + runs) * sizeof(DRect);
+    const std::size_t records = static_cast<std::size_t>(std::max(count, 0));
+    const std::size_t runs = (records + kRunLength - 1) / kRunLength;
+    return sizeof(CRecordDirectory) + (records + runs) * sizeof(DRect);
+  }
+
+  /// Whether a record of these bounds is one that a search of the box finds. An empty box, one
+  /// whose sides lie the wrong way round, meets nothing; a side of NaN bounds nothing.
+  static bool Meets(const DRect& box, const DRect& bounds) {
+    return !box.IsEmpty() && box.Intersects(bounds);
   }
 
   int size() const { return static_cast<int>(bounds_.size()); }

@@ -4,8 +4,10 @@
 
 namespace orvane {
 
-CDbfTable::CDbfTable(std::string_view path)
-    : file_(CFile::Open(path)),
+CDbfTable::CDbfTable(std::string_view path) : CDbfTable(CFile::Open(path)) {}
+
+CDbfTable::CDbfTable(CFile file)
+    : file_(std::move(file)),
       layout_(MakeRef<DbfLayout>(file_)),
       record_(MakeRef<CDbfRecord>(layout_)) {}
 

@@ -11,8 +11,11 @@ class CDbfTable {
  public:
   /// Throws for a file that is missing or has a malformed header.
   explicit CDbfTable(std::string_view path);
+  explicit CDbfTable(CFile file);
 
-  const CFieldInfo& GetFieldInfo() const { return layout_->fields; }
+  FileVersion GetVersion() const { return file_.file().GetVersion(); }
+
+  const CFieldList& GetFieldInfo() const { return layout_->fields; }
 
   /// Null for a row beyond the table. Throws when the file ends before the row does.
   ComPtr<CRecord> GetRecord(int index);

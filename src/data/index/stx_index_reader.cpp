@@ -9,9 +9,9 @@ namespace orvane {
 
 std::optional<CStxIndexReader> CStxIndexReader::Open(std::string_view data_path,
                                                      std::string_view extension, int record_count) {
-  return TryOr(std::nullopt, [&]() -> std::optional<CStxIndexReader> {
-    const std::string path = CompanionPath(data_path, extension);
-    if (!FileExists(path)) return std::nullopt;
+  const std::string path = CompanionPath(data_path, extension);
+  if (!FileExists(path)) return std::nullopt;
+  return UnlessMalformed(std::nullopt, [&]() -> std::optional<CStxIndexReader> {
     CFile file = CFile::Open(path);
     if (file.GetLastWriteTime() < CFile::Open(data_path).GetLastWriteTime()) return std::nullopt;
     return CStxIndexReader(std::move(file), record_count);

@@ -16,12 +16,15 @@ namespace orvane {
 class CStxIndexReader {
  public:
   /// The index with that extension beside a data file. Nothing when it is missing, no index, older
-  /// than the data or made for another number of records.
+  /// than the data or made for another number of records. Throws when it cannot be read for a
+  /// reason that may pass.
   static std::optional<CStxIndexReader> Open(std::string_view data_path, std::string_view extension,
                                              int record_count);
 
   /// One bit to a record, set for those in the nodes that meet the box. Nothing for a damaged file.
   std::optional<CBitArray> Search(const DRect& box);
+
+  FileVersion GetVersion() const { return file_.file().GetVersion(); }
 
  private:
   CStxIndexReader(CFile file, int record_count);

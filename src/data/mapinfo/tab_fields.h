@@ -16,7 +16,7 @@ class CTabFields final : public CRefCounted<> {
   /// `texts_in_utf8` tells, field by field, whether GDAL hands out its name and texts in UTF-8.
   CTabFields(OGRFeatureDefnH definition, std::vector<bool> texts_in_utf8);
 
-  const CFieldInfo& info() const { return fields_; }
+  const CFieldList& info() const { return fields_; }
 
   /// Brings a text that GDAL has read from a field into the code page.
   void AssignText(std::string& text, int field, std::string_view from_gdal) const;

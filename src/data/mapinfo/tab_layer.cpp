@@ -1,59 +1,119 @@
 #include "data/mapinfo/tab_layer.h"
 
+#include "data/file_watch.h"
 #include "data/index/stx_index_reader.h"
 #include "data/mapinfo/tab_shape_reader.h"
 #include "data/mapinfo/tab_table.h"
 #include "platform/com/guard.h"
+#include "platform/system/path.h"
 #include "server/paths.h"
 
 namespace orvane {
 namespace {
 
+/// The files of a native table that are read: a seamless table's or a view's own tables are not
+/// looked at again.
+constexpr std::string_view kTableExtensions[] = {".tab", ".dat", ".map", ".id", kTabIndexExtension};
+
+/// A table kept open follows its files as a shapefile does: each search, and each look at its
+/// extent or fields, first finds whether they are still those that it opened, as they were, and
+/// opens them anew when not. When that fails, it goes on with what it holds and tries again.
 class CTabLayer final : public CRecordTable {
  public:
-  CTabLayer(std::string_view path, bool use_index) : table_(path) {
-    if (use_index) index_ = CStxIndexReader::Open(path, kTabIndexExtension, GetRecordCount());
+  CTabLayer(std::string_view path, bool use_index)
+      : path_(path), use_index_(use_index), opened_(std::make_unique<Opened>(path, use_index)) {
+    fields_ = opened_->table.GetFieldInfo();
     LoadCoordSystem(CompanionPath(path, ".tpj"));
   }
 
   SourceKind GetSourceKind() const override { return SourceKind::kMapInfoTable; }
-  ShapeType GetShapeType() const override { return table_.shape_type(); }
-  DRect GetExtent() const override { return table_.extent(); }
-  const CFieldInfo& GetFieldInfo() const override { return table_.GetFieldInfo(); }
+  ShapeType GetShapeType() const override { return opened_->table.shape_type(); }
 
-  void Close() override {
-    table_.Close();
-    index_.reset();
+  DRect GetExtent() const override {
+    Follow();
+    return opened_->table.extent();
   }
 
-  int GetRecordCount() const override { return table_.record_count(); }
-  bool IsClosed() const override { return table_.IsClosed(); }
+  const CFieldInfo& GetFieldInfo() const override {
+    Follow();
+    return fields_;
+  }
+
+  void Close() override {
+    opened_->table.Close();
+    opened_->index.reset();
+  }
+
+  int GetRecordCount() const override { return opened_->table.record_count(); }
+  bool IsClosed() const override { return opened_->table.IsClosed(); }
 
   bool IsSearchable(int index, bool by_shape) override {
-    const ComPtr<CTabRecord> record = table_.GetRecord(index);
+    const ComPtr<CTabRecord> record = opened_->table.GetRecord(index);
     return record && (!by_shape || CTabShapeReader::CanRead(record->geometry()));
   }
 
   bool ReadShape(int index, CShapeRecord& shape) override {
-    const ComPtr<CTabRecord> record = table_.GetRecord(index);
+    const ComPtr<CTabRecord> record = opened_->table.GetRecord(index);
     return record && shape_reader_.Read(record->geometry(), shape);
   }
 
-  ComPtr<CRecord> GetRecord(int index) override { return table_.GetRecord(index); }
+  ComPtr<CRecord> GetRecord(int index) override { return opened_->table.GetRecord(index); }
 
   std::optional<DRect> GetRecordExtent(int index) override {
-    const ComPtr<CTabRecord> record = table_.GetRecord(index);
+    const ComPtr<CTabRecord> record = opened_->table.GetRecord(index);
     return record ? CTabShapeReader::GetExtent(record->geometry()) : std::nullopt;
   }
 
  private:
-  std::optional<CBitArray> SearchIndex(const DRect& box) override {
-    return index_ ? index_->Search(box) : std::nullopt;
+  struct Opened {
+    Opened(std::string_view path, bool use_index) : watch(NativePaths(path)), table(path) {
+      if (use_index) {
+        index = TryOr(std::nullopt, [&] {
+          try {
+            return CStxIndexReader::Open(path, kTabIndexExtension, table.record_count());
+          } catch (...) {
+            whole = false;  // Tried again at the next look.
+            throw;
+          }
+        });
+      }
+      watch.Confirm();
+    }
+
+    static std::vector<std::string> NativePaths(std::string_view path) {
+      std::vector<std::string> paths;
+      for (const std::string_view extension : kTableExtensions) {
+        paths.push_back(NativePath(CompanionPath(path, extension)));
+      }
+      return paths;
+    }
+
+    CFileWatch watch;
+    CTabTable table;
+    std::optional<CStxIndexReader> index;
+    bool whole = true;
+  };
+
+  void Follow() const {
+    if (IsClosed() || TryOr(false, [&] { return opened_->whole && opened_->watch.IsCurrent(); })) {
+      return;
+    }
+    if (auto opened = TryOr(nullptr, [&] { return std::make_unique<Opened>(path_, use_index_); })) {
+      fields_ = opened->table.GetFieldInfo();
+      opened_ = std::move(opened);
+    }
   }
 
-  CTabTable table_;
+  std::optional<CBitArray> SearchIndex(const DRect& box) override {
+    return opened_->index ? opened_->index->Search(box) : std::nullopt;
+  }
+
+  std::string path_;
+  bool use_index_;
+  // The table as last opened, which a look at its files may replace.
+  mutable std::unique_ptr<Opened> opened_;
+  mutable CFieldList fields_;
   CTabShapeReader shape_reader_;
-  std::optional<CStxIndexReader> index_;
 };
 
 }  // namespace

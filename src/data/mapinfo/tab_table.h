@@ -21,7 +21,7 @@ class CTabTable {
   ShapeType shape_type() const { return shape_type_; }
   DRect extent() const { return extent_; }
   int record_count() const { return record_count_; }
-  const CFieldInfo& GetFieldInfo() const { return fields_->info(); }
+  const CFieldList& GetFieldInfo() const { return fields_->info(); }
 
   /// Null for a row that was deleted. Throws for one that is damaged.
   ComPtr<CTabRecord> GetRecord(int index);

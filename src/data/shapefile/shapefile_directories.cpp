@@ -23,7 +23,15 @@ std::shared_ptr<const CRecordDirectory> CShapefileDirectories::Get(
     slot->directory =
         TryOr(nullptr, [&] { return std::make_shared<CRecordDirectory>(count, read); });
   });
+  if (!slot->directory) Drop(version, slot.get());
   return slot->directory;
+}
+
+void CShapefileDirectories::Forget(const ShapefileVersion& version) { Drop(version, nullptr); }
+
+void CShapefileDirectories::Drop(const ShapefileVersion& version, const Slot* slot) {
+  cache_.EraseIf(
+      version, [slot](const std::shared_ptr<Slot>& found) { return !slot || found.get() == slot; });
 }
 
 std::size_t CShapefileDirectories::GetByteCount() const { return cache_.bytes(); }

@@ -18,7 +18,6 @@ struct ShapefileVersion {
   FileVersion shp, shx;
   std::array<BYTE, ShapefileHeader::kSize> header{};
 
-  bool IsSettled() const { return shp.IsSettled() && shx.IsSettled(); }
   friend bool operator==(const ShapefileVersion&, const ShapefileVersion&) = default;
 };
 
@@ -41,9 +40,13 @@ class CShapefileDirectories {
   static CShapefileDirectories& Shared();
 
   /// The directory of a version of `count` records, made with `read` when there is none yet. Null
-  /// when it would take more than the budget, or cannot be made.
+  /// when it would take more than the budget, or cannot be made: then nothing is kept, and the next
+  /// search tries again.
   std::shared_ptr<const CRecordDirectory> Get(const ShapefileVersion& version, int count,
                                               const CRecordDirectory::Reader& read);
+
+  /// Lets go of the directory of a version whose files changed while it was made.
+  void Forget(const ShapefileVersion& version);
 
   /// What the directories and their keys take.
   std::size_t GetByteCount() const;
@@ -58,6 +61,9 @@ class CShapefileDirectories {
   struct Hash {
     std::size_t operator()(const ShapefileVersion& version) const;
   };
+
+  /// Drops the slot of the version, unless another has taken its place.
+  void Drop(const ShapefileVersion& version, const Slot* slot);
 
   SharedLruCache<ShapefileVersion, std::shared_ptr<Slot>, Hash> cache_;
 };

@@ -1,16 +1,54 @@
 #include "data/shapefile/shapefile_layer.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
+#include "data/file_watch.h"
 #include "geometry/bounding_box.h"
 #include "geometry/shape_record.h"
 #include "geometry/shape_type_code.h"
 #include "platform/com/guard.h"
+#include "platform/system/path.h"
 #include "platform/system/saturate.h"
 #include "server/paths.h"
 
 namespace orvane {
 namespace {
+
+/// The companion files that a source reads, in the order of `CShapefileLayer::Files::seen`.
+constexpr std::array<std::string_view, 4> kExtensions{".shp", ".shx", ".dbf",
+                                                      kShapefileIndexExtension};
+
+using Versions = std::array<std::optional<FileVersion>, kExtensions.size()>;
+
+/// Where the files of a shapefile lie, as the system names them.
+struct Places {
+  explicit Places(std::string_view path) {
+    for (std::size_t i = 0; i < kExtensions.size(); ++i) {
+      files[i] = NativePath(CompanionPath(path, kExtensions[i]));
+    }
+  }
+
+  static std::string FolderOf(std::string_view path) {
+    const std::string directory = GetFileDirectory(path);
+    return NativePath(directory.empty() ? "." : directory);
+  }
+
+  Versions Look() const {
+    Versions versions;
+    for (std::size_t i = 0; i < kExtensions.size(); ++i) versions[i] = VersionAt(files[i]);
+    return versions;
+  }
+
+  std::array<std::string, kExtensions.size()> files;
+};
+
+/// Records the version of a file that was just opened, before anything is read of it.
+CFile Opened(CFile file, std::optional<FileVersion>& seen) {
+  seen = file.GetVersion();
+  return file;
+}
 
 int CountRecords(const CBufferedFile& shx) {
   if (shx.GetLength() < ShapefileHeader::kSize) return 0;
@@ -23,35 +61,157 @@ std::span<const BYTE> Keep(std::span<const BYTE> header, ShapefileVersion& versi
   return header;
 }
 
-}  // namespace
-
-CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
-    : shp_(CFile::Open(path)),
-      header_(ShapefileHeader::Read(Keep(shp_->Take(ShapefileHeader::kSize), version_))),
-      shx_(CFile::Open(CompanionPath(path, ".shx"))),
-      record_count_(CountRecords(*shx_)) {
-  version_.shp = shp_->file().GetVersion();
-  version_.shx = shx_->file().GetVersion();
-  OpenCompanions(path, use_index);
+/// Opens a companion file that may be missing or damaged. Clears `whole` when it is there and
+/// cannot be read for a reason that may pass.
+template <class Result, class Body>
+std::optional<Result> OpenCompanion(bool& whole, Body&& body) {
+  return TryOr(std::nullopt, [&] {
+    try {
+      return UnlessMalformed(std::nullopt, body);
+    } catch (...) {
+      whole = false;
+      throw;
+    }
+  });
 }
 
-void CShapefileLayer::OpenCompanions(std::string_view path, bool use_index) {
-  dbf_ = TryOr(std::nullopt, [&] { return std::optional<CDbfTable>(CompanionPath(path, ".dbf")); });
-  if (!dbf_) return;
-  if (use_index) index_ = CStxIndexReader::Open(path, kShapefileIndexExtension, record_count_);
-  LoadCoordSystem(CompanionPath(path, ".prj"));
+}  // namespace
+
+/// The files of one opening, and what was read of them then.
+///
+/// Looking whether they are still current takes a status of the folder and of each file held:
+/// while the folder stays as it was, settled, no name in it has come, gone or moved to another
+/// file. Otherwise each name is looked up again.
+struct CShapefileLayer::Files {
+  Files(std::string_view path, bool use_index);
+
+  /// Whether the files at the paths are still these, as they were, and were opened whole.
+  bool AreCurrent(std::string_view path);
+
+  /// Whether the geometry file and the record index are still as they were opened.
+  bool AreAsOpened() const {
+    return shp.file().GetVersion() == version.shp && shx.file().GetVersion() == version.shx;
+  }
+
+  /// Whether the files held, and those there that are not, are as they were seen.
+  bool AreAsSeen(std::string_view path) const;
+
+  std::string folder_path;
+  /// A version of the folder that had settled when it was taken, and under which the names
+  /// stood for the files seen. Nothing while there is none.
+  std::optional<FileVersion> folder;
+  /// What was at the paths when they were opened: nothing where there was no file.
+  Versions seen;
+  CBufferedFile shp;
+  ShapefileVersion version;
+  ShapefileHeader header;
+  CBufferedFile shx;
+  int record_count;
+  std::optional<CDbfTable> dbf;
+  std::optional<CStxIndexReader> index;
+  /// False when a file that was there could not be read for a reason that may pass.
+  bool whole = true;
+  /// Whether the files were settled, and stayed as they were while they were read.
+  bool steady = false;
+};
+
+CShapefileLayer::Files::Files(std::string_view path, bool use_index)
+    : folder_path(Places::FolderOf(path)),
+      folder(FolderVersionAt(folder_path)),
+      shp(Opened(CFile::Open(path), seen[0])),
+      header(ShapefileHeader::Read(Keep(shp.Take(ShapefileHeader::kSize), version))),
+      shx(Opened(CFile::Open(CompanionPath(path, ".shx")), seen[1])),
+      record_count(CountRecords(shx)) {
+  version.shp = *seen[0];
+  version.shx = *seen[1];
+  const std::string dbf_path = NativePath(CompanionPath(path, ".dbf"));
+  if ((seen[2] = VersionAt(dbf_path))) {
+    dbf = OpenCompanion<CDbfTable>(
+        whole, [&] { return std::optional<CDbfTable>(Opened(CFile::Open(dbf_path), seen[2])); });
+  }
+  seen[3] = VersionAt(NativePath(CompanionPath(path, kShapefileIndexExtension)));
+  if (seen[3] && dbf && use_index) {
+    index = OpenCompanion<CStxIndexReader>(
+        whole, [&] { return CStxIndexReader::Open(path, kShapefileIndexExtension, record_count); });
+  }
+  // A file that changed within the last tick of the clock may have changed again without a trace,
+  // before or while it was read: such files are opened anew at the next look.
+  steady = AreAsSeen(path) && std::ranges::all_of(seen, [](const auto& found) {
+             return !found || found->IsSettled();
+           });
+  if (folder && !folder->IsSettled()) folder.reset();
+}
+
+bool CShapefileLayer::Files::AreAsSeen(std::string_view path) const {
+  const auto is_as_seen = [&](std::size_t i, const auto& held) {
+    if (held) return held->GetVersion() == seen[i];
+    return !seen[i] || VersionAt(NativePath(CompanionPath(path, kExtensions[i]))) == seen[i];
+  };
+  return shp.file().GetVersion() == seen[0] && shx.file().GetVersion() == seen[1] &&
+         is_as_seen(2, dbf) && is_as_seen(3, index);
+}
+
+// Order matters: a name that changes after the folder's status was taken changes the folder again.
+bool CShapefileLayer::Files::AreCurrent(std::string_view path) {
+  if (!whole || !steady) return false;
+  const std::optional<FileVersion> folder_now = FolderVersionAt(folder_path);
+  if (folder_now && folder_now == folder) return AreAsSeen(path);
+  if (Places(path).Look() != seen) return false;
+  if (folder_now && folder_now->IsSettled()) folder = folder_now;
+  return true;
+}
+
+CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
+    : path_(path), use_index_(use_index) {
+  Take(std::make_unique<Files>(path, use_index));
+  if (files_->dbf) LoadCoordSystem(CompanionPath(path, ".prj"));
+}
+
+CShapefileLayer::~CShapefileLayer() = default;
+
+void CShapefileLayer::Take(std::unique_ptr<Files> files) const {
+  header_ = files->header;
+  record_count_ = files->record_count;
+  fields_ = files->dbf ? files->dbf->GetFieldInfo() : CFieldList();
+  files_ = std::move(files);
+}
+
+DRect CShapefileLayer::GetExtent() const {
+  Follow();
+  return header_.extent;
 }
 
 const CFieldInfo& CShapefileLayer::GetFieldInfo() const {
-  static const CFieldList kNoFields;
-  return dbf_ ? dbf_->GetFieldInfo() : kNoFields;
+  Follow();
+  return fields_;
 }
 
 void CShapefileLayer::Close() {
-  shp_.reset();
-  shx_.reset();
-  dbf_.reset();
-  index_.reset();
+  files_.reset();
+  fields_ = CFieldList();
+}
+
+// Opening anew fails while a file is being written, or when descriptors have run out: the files
+// held are then read as they are now, and the next look tries again.
+void CShapefileLayer::Follow() const {
+  if (!files_ || TryOr(false, [&] { return files_->AreCurrent(path_); })) return;
+  if (std::unique_ptr<Files> files =
+          TryOr(nullptr, [&] { return std::make_unique<Files>(path_, use_index_); })) {
+    Take(std::move(files));
+    return;
+  }
+  files_->steady = false;  // Its record bounds are not to be kept.
+  TryOr(false, [&] {
+    files_->shp.Refresh();
+    files_->shx.Refresh();
+    record_count_ = CountRecords(files_->shx);
+    return true;
+  });
+}
+
+CShapefileLayer::Files& CShapefileLayer::files() const {
+  if (!files_) throw CFileException();
+  return *files_;
 }
 
 bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
@@ -65,6 +225,10 @@ bool CShapefileLayer::ReadShape(int index, CShapeRecord& shape) {
   return true;
 }
 
+ComPtr<CRecord> CShapefileLayer::GetRecord(int index) {
+  return files_ && files_->dbf ? files_->dbf->GetRecord(index) : nullptr;
+}
+
 std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
   CBufferedFile& record = SeekRecord(index);
   record.Take(kShpRecordHeaderSize);  // Not skipped: reading the shape finds it in the window then.
@@ -76,35 +240,36 @@ std::optional<DRect> CShapefileLayer::GetRecordExtent(int index) {
 }
 
 std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
-  return index_ ? index_->Search(box) : std::nullopt;
+  return files_ && files_->index ? files_->index->Search(box) : std::nullopt;
 }
 
-/// Only for a version that is settled and that the source still reads. Files written since they
-/// were opened are read afresh, record by record.
+/// Only for files that were settled when opened, and are still as they were: each search has
+/// looked first. A record whose bytes are no shape has no bounds; one that cannot be read, for a
+/// reason that may pass, leaves no directory behind.
 std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
   return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
-    if (IsClosed()) return nullptr;
-    if (!IsAsOpened()) {
-      shp_->Refresh();
-      shx_->Refresh();
+    if (!files_ || !files_->steady) return nullptr;
+    const ShapefileVersion version = files_->version;
+    bool made = false;
+    std::shared_ptr<const CRecordDirectory> directory =
+        CShapefileDirectories::Shared().Get(version, record_count_, [&](int index) {
+          made = true;
+          return UnlessMalformed(std::nullopt, [&] { return GetRecordExtent(index); });
+        });
+    if (made && directory && !files_->AreAsOpened()) {
+      CShapefileDirectories::Shared().Forget(version);
       return nullptr;
     }
-    if (!version_.IsSettled()) return nullptr;
-    return CShapefileDirectories::Shared().Get(version_, record_count_, [&](int index) {
-      return TryOr(std::nullopt, [&] { return GetRecordExtent(index); });
-    });
+    return directory;
   });
 }
 
-bool CShapefileLayer::IsAsOpened() const {
-  return shp_->file().GetVersion() == version_.shp && shx_->file().GetVersion() == version_.shx;
-}
-
 CBufferedFile& CShapefileLayer::SeekRecord(int index) {
-  shx_.value().Seek(ShapefileHeader::kSize + kShxEntrySize * index);
-  ByteReader entry(shx_->Take(kShxEntrySize));
-  shp_->Seek(ReadShapefileSize(entry));
-  return *shp_;
+  Files& open = files();
+  open.shx.Seek(ShapefileHeader::kSize + kShxEntrySize * index);
+  ByteReader entry(open.shx.Take(kShxEntrySize));
+  open.shp.Seek(ReadShapefileSize(entry));
+  return open.shp;
 }
 
 ComPtr<CDataSourceBase> OpenShapefile(std::string_view path) {

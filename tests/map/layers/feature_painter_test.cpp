@@ -24,6 +24,7 @@ class FeatureDrawing : public MapFixture {
     map_->RemoveAllLayers();
     style(Add(type, rows));
     Show();
+    SettleFolder(folder_.path());  // Files that have just changed are read afresh at every draw.
     const MemoryDC surface = WhiteSurface(100, 100);
     const auto draw = [&] { map_->DrawTo({surface.handle()}, 0, 0); };
     draw();

@@ -1,0 +1,44 @@
+#include "data/file_watch.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+std::optional<FileVersion> VersionOfKind(const std::string& native, bool is_folder) {
+  struct stat status;
+  if (stat(native.c_str(), &status) != 0) return std::nullopt;
+  if (is_folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileVersion::Of(status);
+}
+
+}  // namespace
+
+std::optional<FileVersion> VersionAt(const std::string& native) {
+  return VersionOfKind(native, /*is_folder=*/false);
+}
+
+std::optional<FileVersion> FolderVersionAt(const std::string& native) {
+  return VersionOfKind(native, /*is_folder=*/true);
+}
+
+CFileWatch::CFileWatch(std::vector<std::string> native_paths)
+    : paths_(std::move(native_paths)), seen_(Look()) {}
+
+void CFileWatch::Confirm() {
+  steady_ = Look() == seen_ && std::ranges::all_of(seen_, [](const auto& version) {
+              return !version || version->IsSettled();
+            });
+}
+
+std::vector<std::optional<FileVersion>> CFileWatch::Look() const {
+  std::vector<std::optional<FileVersion>> versions;
+  versions.reserve(paths_.size());
+  for (const std::string& path : paths_) versions.push_back(VersionAt(path));
+  return versions;
+}
+
+}  // namespace orvane

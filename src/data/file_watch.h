@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system/file_version.h"
+
+namespace orvane {
+
+/// Of the file that a native path names; nothing when there is none, or it is no regular file.
+std::optional<FileVersion> VersionAt(const std::string& native);
+
+/// Of the folder that a native path names; nothing when there is none.
+std::optional<FileVersion> FolderVersionAt(const std::string& native);
+
+/// What was at some paths when a source opened its files, to tell later whether they are still
+/// those files, as they were. Files that had not settled then may have changed again without a
+/// trace: they never count as current.
+class CFileWatch {
+ public:
+  /// Looks at the paths, before the files are opened.
+  explicit CFileWatch(std::vector<std::string> native_paths);
+
+  /// Looks again, once they have been read: a file that changed meanwhile leaves the watch
+  /// unsteady.
+  void Confirm();
+
+  /// Whether the paths still name the files seen, as they were, all settled when seen.
+  bool IsCurrent() const { return steady_ && Look() == seen_; }
+
+ private:
+  std::vector<std::optional<FileVersion>> Look() const;
+
+  std::vector<std::string> paths_;
+  std::vector<std::optional<FileVersion>> seen_;
+  bool steady_ = false;
+};
+
+}  // namespace orvane

@@ -115,10 +115,16 @@ DataTypeEnum TypeOfValues(const RowColumn& column) {
   return adVarWChar;
 }
 
-void ConvertValues(RowColumn& column, VARTYPE from, VARTYPE to) {
+/// Gives the bytes that the converted values hold besides.
+std::size_t ConvertValues(RowColumn& column, VARTYPE from, VARTYPE to) {
+  std::size_t added = 0;
   for (Variant& value : column.values) {
-    if (value.vt == from) VariantChangeType(&value, &value, 0, to);
+    if (value.vt != from) continue;
+    const std::size_t before = HeldBytes(value);
+    VariantChangeType(&value, &value, 0, to);
+    added += HeldBytes(value) - std::min(before, HeldBytes(value));
   }
+  return added;
 }
 
 /// In bytes, a text's as UTF-8: a table that is exported with this width loses nothing.
@@ -161,18 +167,23 @@ RowColumn DescribeSqliteColumn(sqlite3_stmt* statement, int index) {
   return column;
 }
 
-void AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index) {
-  column.values.push_back(ValueOf(sqlite3_column_value(statement, index), column.type));
+std::size_t AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index) {
+  return HeldBytes(
+      column.values.emplace_back(ValueOf(sqlite3_column_value(statement, index), column.type)));
 }
 
-void CompleteSqliteColumn(RowColumn& column) {
+std::size_t CompleteSqliteColumn(RowColumn& column) {
+  std::size_t added = 0;
   if (column.type == adEmpty) column.type = TypeOfValues(column);
   if (column.type == adInteger && Holds(column, VT_DECIMAL)) column.type = adBigInt;
-  if (column.type == adDouble) ConvertValues(column, VT_I4, VT_R8);
+  if (column.type == adDouble) added += ConvertValues(column, VT_I4, VT_R8);
   if (column.type == adVarWChar) {
-    for (const VARTYPE number : {VT_I4, VT_DECIMAL, VT_R8}) ConvertValues(column, number, VT_BSTR);
+    for (const VARTYPE number : {VT_I4, VT_DECIMAL, VT_R8}) {
+      added += ConvertValues(column, number, VT_BSTR);
+    }
   }
   column.defined_size = DefinedSizeOf(column);
+  return added;
 }
 
 }  // namespace orvane

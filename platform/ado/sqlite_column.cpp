@@ -115,16 +115,17 @@ DataTypeEnum TypeOfValues(const RowColumn& column) {
   return adVarWChar;
 }
 
-/// Gives the bytes that the converted values hold besides.
-std::size_t ConvertValues(RowColumn& column, VARTYPE from, VARTYPE to) {
-  std::size_t added = 0;
-  for (Variant& value : column.values) {
-    if (value.vt != from) continue;
-    const std::size_t before = HeldBytes(value);
-    VariantChangeType(&value, &value, 0, to);
-    added += HeldBytes(value) - std::min(before, HeldBytes(value));
+/// Adds to `added` the bytes that the converted values hold besides, and stops once that passes
+/// `room`.
+void ConvertValues(RowColumn& column, VARTYPE from, VARTYPE to, std::size_t room,
+                   std::size_t& added) {
+  for (auto value = column.values.begin(); value != column.values.end() && added <= room;
+       ++value) {
+    if (value->vt != from) continue;
+    const std::size_t before = HeldBytes(*value);
+    VariantChangeType(&*value, &*value, 0, to);
+    added += HeldBytes(*value) - std::min(before, HeldBytes(*value));
   }
-  return added;
 }
 
 /// In bytes, a text's as UTF-8: a table that is exported with this width loses nothing.
@@ -172,17 +173,17 @@ std::size_t AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int in
       column.values.emplace_back(ValueOf(sqlite3_column_value(statement, index), column.type)));
 }
 
-std::size_t CompleteSqliteColumn(RowColumn& column) {
+std::size_t CompleteSqliteColumn(RowColumn& column, std::size_t room) {
   std::size_t added = 0;
   if (column.type == adEmpty) column.type = TypeOfValues(column);
   if (column.type == adInteger && Holds(column, VT_DECIMAL)) column.type = adBigInt;
-  if (column.type == adDouble) added += ConvertValues(column, VT_I4, VT_R8);
+  if (column.type == adDouble) ConvertValues(column, VT_I4, VT_R8, room, added);
   if (column.type == adVarWChar) {
     for (const VARTYPE number : {VT_I4, VT_DECIMAL, VT_R8}) {
-      added += ConvertValues(column, number, VT_BSTR);
+      ConvertValues(column, number, VT_BSTR, room, added);
     }
   }
-  column.defined_size = DefinedSizeOf(column);
+  if (added <= room) column.defined_size = DefinedSizeOf(column);
   return added;
 }
 

@@ -15,7 +15,8 @@ RowColumn DescribeSqliteColumn(sqlite3_stmt* statement, int index);
 std::size_t AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index);
 
 /// After the last row: takes from the values what the declaration left open, the type and the size.
-/// Gives the bytes that values converted to text hold besides.
-std::size_t CompleteSqliteColumn(RowColumn& column);
+/// Gives the bytes that values converted to text hold besides; once those pass `room`, it stops
+/// and leaves the column unfinished.
+std::size_t CompleteSqliteColumn(RowColumn& column, std::size_t room);
 
 }  // namespace orvane

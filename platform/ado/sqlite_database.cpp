@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/ado/ado_error.h"
@@ -70,17 +71,16 @@ HRESULT SqliteDatabase::RunStatement(sqlite3_stmt* statement, RowTable& result) 
   RowTable table;
   for (int i = 0; i < count; ++i) table.push_back(DescribeSqliteColumn(statement, i));
   // The rows are counted as they come, and dropped once they pass the limit.
-  const std::size_t limit = limits_.Bytes();
+  const std::size_t limit = limits_.Bytes() ? limits_.Bytes() : SIZE_MAX;
   std::size_t held = 0;
-  const auto is_within_limit = [&] { return !limit || held <= limit; };
-  for (; outcome == SQLITE_ROW && is_within_limit(); outcome = sqlite3_step(statement)) {
+  for (; outcome == SQLITE_ROW && held <= limit; outcome = sqlite3_step(statement)) {
     for (int i = 0; i < count; ++i) held += AppendSqliteValue(table[i], statement, i);
   }
   if (outcome != SQLITE_DONE && outcome != SQLITE_ROW) return ReportLastError();
-  for (RowColumn& column : table) {
-    if (is_within_limit()) held += CompleteSqliteColumn(column);
+  for (auto column = table.begin(); column != table.end() && held <= limit; ++column) {
+    held += CompleteSqliteColumn(*column, limit - held);
   }
-  if (!is_within_limit()) return Report(sandbox_->RowsRefusal());
+  if (held > limit) return Report(sandbox_->RowsRefusal());
   if (!table.empty()) result = std::move(table);
   return S_OK;
 }

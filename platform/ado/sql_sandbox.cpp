@@ -69,12 +69,13 @@ bool SqlSandbox::Install(sqlite3* database) {
                   static_cast<int>(std::min<std::size_t>(bytes, INT_MAX)));
   }
   sqlite3_busy_handler(database, &WaitForWriter, this);
-  sqlite3_progress_handler(database, kStepsBetweenChecks, &CheckTime, this);
+  sqlite3_progress_handler(database, kStepsBetweenChecks, &CheckProgress, this);
   return sqlite3_set_authorizer(database, &Authorize, this) == SQLITE_OK;
 }
 
 void SqlSandbox::BeginStatement() {
   deadline_ = steady_clock::now() + limits_.time;
+  cached_at_start_ = CachedBytes();
   is_preparing_ = true;
   refusal_.clear();
 }
@@ -115,6 +116,11 @@ std::optional<std::u16string> SqlSandbox::Refusal(int action, const char* first,
       return std::nullopt;  // The database that a plain VACUUM builds in, which has no name.
     case SQLITE_DETACH:
       return Text("DETACH is not allowed: SQL reaches only its own database.");
+    case SQLITE_FUNCTION:
+      if (second && ToAsciiLower(std::string(second)) == "sqlite_log") {
+        return Text("The function sqlite_log is not allowed: it writes to the process's log.");
+      }
+      return std::nullopt;
     case SQLITE_PRAGMA:
       break;
     default:
@@ -142,13 +148,34 @@ bool SqlSandbox::IsPastDeadline() const {
   return limits_.time.count() && steady_clock::now() >= deadline_;
 }
 
-int SqlSandbox::CheckTime(void* context) {
+/// SQLite counts in an `int`, which passes 2 GiB as a negative number.
+std::int64_t SqlSandbox::CachedBytes() const {
+  int bytes = 0, highest = 0;
+  sqlite3_db_status(database_, SQLITE_DBSTATUS_CACHE_USED, &bytes, &highest, 0);
+  return bytes < 0 ? std::int64_t(1) << 32 : bytes;
+}
+
+void SqlSandbox::RefuseForTime() {
+  refusal_ = Text("The statement ran past its time limit of " +
+                  std::to_string(limits_.time.count()) + " s, which " +
+                  std::string(SqlLimits::kTimeSetting) + " sets.");
+}
+
+int SqlSandbox::CheckProgress(void* context) {
   auto& sandbox = *static_cast<SqlSandbox*>(context);
-  if (!sandbox.IsPastDeadline()) return 0;
-  sandbox.refusal_ = Text("The statement ran past its time limit of " +
-                          std::to_string(sandbox.limits_.time.count()) + " s, which " +
-                          std::string(SqlLimits::kTimeSetting) + " sets.");
-  return 1;
+  if (sandbox.IsPastDeadline()) {
+    sandbox.RefuseForTime();
+    return 1;
+  }
+  const auto limit = static_cast<std::int64_t>(sandbox.limits_.Bytes());
+  if (limit && sandbox.CachedBytes() - sandbox.cached_at_start_ > limit) {
+    sandbox.refusal_ =
+        Text("The statement's data in memory passed the memory limit of " +
+             std::to_string(sandbox.limits_.mebibytes) + " MiB, which " +
+             std::string(SqlLimits::kMemorySetting) + " sets.");
+    return 1;
+  }
+  return 0;
 }
 
 int SqlSandbox::WaitForWriter(void* context, int attempts) {
@@ -157,7 +184,7 @@ int SqlSandbox::WaitForWriter(void* context, int attempts) {
   if (attempts == 0) sandbox.wait_start_ = now;
   if (now - sandbox.wait_start_ >= kLongestWait) return 0;
   if (sandbox.IsPastDeadline()) {
-    CheckTime(context);
+    sandbox.RefuseForTime();
     return 0;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1 << std::min(attempts, 6)));

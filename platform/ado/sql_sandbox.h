@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,10 @@ namespace orvane {
 /// An authorizer refuses what would outlast the connection or reach beyond it: the pragmas that
 /// set the state of the whole process, `ATTACH`, `DETACH` and `VACUUM INTO` (a database at a path
 /// of the SQL's choosing), trusting the schema again, the journal modes that a crash in a
-/// transaction leaves corrupt, and another wait for writers. A progress handler ends a statement
-/// that runs past its time, and the wait for another writer ends there too.
+/// transaction leaves corrupt, another wait for writers, and the function that writes to the
+/// process's log. A progress handler ends a statement that runs past its time, or that adds more
+/// than the memory limit to the pages that the connection holds in memory (a database in memory
+/// grows there); the wait for another writer ends at that time too.
 ///
 /// SQLite asks the authorizer while a statement is prepared, and again while it runs, for the
 /// statements that it prepares itself. `VACUUM` is one: it attaches a database of its own, which
@@ -48,17 +51,20 @@ class SqlSandbox {
  private:
   static int Authorize(void* sandbox, int action, const char* first, const char* second,
                        const char* schema, const char* trigger);
-  static int CheckTime(void* sandbox);
+  static int CheckProgress(void* sandbox);
   static int WaitForWriter(void* sandbox, int attempts);
 
   std::optional<std::u16string> Refusal(int action, const char* first, const char* second,
                                         const char* schema) const;
   bool IsPastDeadline() const;
+  std::int64_t CachedBytes() const;
+  void RefuseForTime();
 
   SqlLimits limits_;
   sqlite3* database_ = nullptr;
   std::chrono::steady_clock::time_point deadline_;
   std::chrono::steady_clock::time_point wait_start_;
+  std::int64_t cached_at_start_ = 0;
   bool is_preparing_ = false;
   std::u16string refusal_;
 };

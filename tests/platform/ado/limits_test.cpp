@@ -113,6 +113,9 @@ TEST(SqlLimits, EndAStatementWhoseRowsOrValuesPassTheMemoryLimit) {
   const std::string rows_error =
       "The statement's rows passed the memory limit of 200 MiB, which ORVANE_SQL_MEMORY_LIMIT "
       "sets.";
+  const std::string pages_error =
+      "The statement's data in memory passed the memory limit of 200 MiB, which "
+      "ORVANE_SQL_MEMORY_LIMIT sets.";
   const std::string value_error =
       "A text or BLOB passed the longest that may be built, 209715200 bytes, which "
       "ORVANE_SQL_MEMORY_LIMIT bounds: string or blob too big";
@@ -123,6 +126,11 @@ TEST(SqlLimits, EndAStatementWhoseRowsOrValuesPassTheMemoryLimit) {
       {u"SELECT CASE n WHEN 1 THEN 'a' ELSE n + 0.5 END FROM (" + Endless(u"n") +
            u" LIMIT 4000000)",
        rows_error},
+      {u"CREATE TABLE t AS " + Endless(u"zeroblob(100000)"), pages_error},
+      {u"PRAGMA temp_store = MEMORY; CREATE TEMP TABLE t AS " + Endless(u"randomblob(10000)"),
+       pages_error},
+      {u"PRAGMA temp.cache_size = -10000000; CREATE TEMP TABLE t AS " + Endless(u"zeroblob(1000)"),
+       pages_error},
       {u"SELECT zeroblob(1e9)", value_error},
       {u"SELECT length(group_concat(printf('%.*c', 1000, 'x'))) FROM (" + Endless(u"n") +
            u" LIMIT 300000)",

@@ -55,6 +55,8 @@ TEST(Sandbox, RefusesSqlThatWouldOutlastOrLeaveItsConnection) {
       {R"v(db.Execute "PRAGMA journal_mode = MEMORY")v",
        "PRAGMA journal_mode = MEMORY is not allowed: a crash in a transaction would corrupt"},
       {R"v(db.Execute "PRAGMA main.journal_mode = 'off'")v", "PRAGMA journal_mode = off is not"},
+      {R"v(db.Execute "SELECT sqlite_log(1, 'forged')")v",
+       "The function sqlite_log is not allowed: it writes to the process's log."},
       {R"v(db.Close : db.Open "file:" & folder & "/shop.db?nolock=1")v",
        "SQLite: A URI is not allowed: give a file's path."},
   };

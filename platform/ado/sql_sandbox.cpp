@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <concepts>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -43,6 +44,13 @@ bool ApplySettings(sqlite3* database) {
 }
 
 std::u16string Text(std::string_view text) { return Utf8ToWide(text); }
+
+/// What was passed, the limit with its unit, and the setting that makes the limit.
+std::u16string Beyond(std::string_view passed, std::integral auto limit, std::string_view unit,
+                      std::string_view setting) {
+  return Text(std::string(passed) + std::to_string(limit) + std::string(unit) + ", which " +
+              std::string(setting) + " sets.");
+}
 
 /// Pragmas whose setting holds for every connection of the process, for as long as it runs.
 bool IsProcessWide(std::string_view pragma) {
@@ -93,9 +101,8 @@ std::u16string SqlSandbox::Explain(sqlite3* database) const {
 }
 
 std::u16string SqlSandbox::RowsRefusal() const {
-  return Text("The statement's rows passed the memory limit of " +
-              std::to_string(limits_.mebibytes) + " MiB, which " +
-              std::string(SqlLimits::kMemorySetting) + " sets.");
+  return Beyond("The statement's rows passed the memory limit of ", limits_.mebibytes, " MiB",
+                SqlLimits::kMemorySetting);
 }
 
 int SqlSandbox::Authorize(void* context, int action, const char* first, const char* second,
@@ -107,8 +114,8 @@ int SqlSandbox::Authorize(void* context, int action, const char* first, const ch
   return SQLITE_DENY;
 }
 
-std::optional<std::u16string> SqlSandbox::Refusal(int action, const char* first,
-                                                  const char* second, const char* schema) const {
+std::optional<std::u16string> SqlSandbox::Refusal(int action, const char* first, const char* second,
+                                                  const char* schema) const {
   switch (action) {
     case SQLITE_ATTACH:
       if (is_preparing_) return Text("ATTACH is not allowed: SQL reaches only its own database.");
@@ -156,9 +163,8 @@ std::int64_t SqlSandbox::CachedBytes() const {
 }
 
 void SqlSandbox::RefuseForTime() {
-  refusal_ = Text("The statement ran past its time limit of " +
-                  std::to_string(limits_.time.count()) + " s, which " +
-                  std::string(SqlLimits::kTimeSetting) + " sets.");
+  refusal_ = Beyond("The statement ran past its time limit of ", limits_.time.count(), " s",
+                    SqlLimits::kTimeSetting);
 }
 
 int SqlSandbox::CheckProgress(void* context) {
@@ -169,10 +175,8 @@ int SqlSandbox::CheckProgress(void* context) {
   }
   const auto limit = static_cast<std::int64_t>(sandbox.limits_.Bytes());
   if (limit && sandbox.CachedBytes() - sandbox.cached_at_start_ > limit) {
-    sandbox.refusal_ =
-        Text("The statement's data in memory passed the memory limit of " +
-             std::to_string(sandbox.limits_.mebibytes) + " MiB, which " +
-             std::string(SqlLimits::kMemorySetting) + " sets.");
+    sandbox.refusal_ = Beyond("The statement's data in memory passed the memory limit of ",
+                              sandbox.limits_.mebibytes, " MiB", SqlLimits::kMemorySetting);
     return 1;
   }
   return 0;

@@ -119,8 +119,7 @@ DataTypeEnum TypeOfValues(const RowColumn& column) {
 /// `room`.
 void ConvertValues(RowColumn& column, VARTYPE from, VARTYPE to, std::size_t room,
                    std::size_t& added) {
-  for (auto value = column.values.begin(); value != column.values.end() && added <= room;
-       ++value) {
+  for (auto value = column.values.begin(); value != column.values.end() && added <= room; ++value) {
     if (value->vt != from) continue;
     const std::size_t before = HeldBytes(*value);
     VariantChangeType(&*value, &*value, 0, to);

@@ -45,7 +45,9 @@ HRESULT SqliteDatabase::Open(std::u16string_view path) {
   return S_OK;
 }
 
-HRESULT SqliteDatabase::ReportLastError() const { return Report(sandbox_->Explain(database_.get())); }
+HRESULT SqliteDatabase::ReportLastError() const {
+  return Report(sandbox_->Explain(database_.get()));
+}
 
 HRESULT SqliteDatabase::Run(std::u16string_view sql, RowTable& result) {
   // SQLite would stop there, and run a statement without its last conditions.

@@ -42,9 +42,7 @@ bool IsOn(const char* setting) { return setting && *setting && std::string_view(
 
 }  // namespace
 
-std::string DebugOutput::FormatLine(std::string_view text) {
-  return FormatLine(AnsiToWide(text));
-}
+std::string DebugOutput::FormatLine(std::string_view text) { return FormatLine(AnsiToWide(text)); }
 
 std::string DebugOutput::FormatLine(std::u16string_view wide) {
   if (wide.ends_with(u'\n')) wide.remove_suffix(1);

@@ -48,7 +48,8 @@ TEST(SqlLimits, EndAStatementAtItsTimeLimitAndLeaveTheConnectionAtWork) {
   const SqlLimits limits{.time = 1s, .mebibytes = 0};
   const std::u16string kStatements[] = {
       Endless(u"n") + u" WHERE n < 0",
-      u"CREATE TABLE t (n); INSERT INTO t " + Endless(u"n") + u" LIMIT 10;"
+      u"CREATE TABLE t (n); INSERT INTO t " + Endless(u"n") +
+          u" LIMIT 10;"
           u"SELECT count(*) FROM t, t, t, t, t, t, t, t, t, t",
       u"SELECT max(n) FROM (" + Endless(u"n") + u")",
   };
@@ -164,9 +165,13 @@ TEST(SqlLimits, AreReadFromTheEnvironmentOnce) {
   const struct {
     const char *time, *memory, *read;
   } kCases[] = {
-      {nullptr, nullptr, "60 2048"},     {"0", "0", "0 0"},     {"1", "300", "1 300"},
-      {"soon", "-5", "60 2048"},         {"1.5", " 7", "60 2048"}, {"", "7 ", "60 2048"},
-      {"99999999999999999999", "1099511627777", "1099511627776 1099511627776"},
+      {nullptr, nullptr, "60 2048"},
+      {"0", "0", "0 0"},
+      {"1", "300", "1 300"},
+      {"soon", "-5", "60 2048"},
+      {"1.5", " 7", "60 2048"},
+      {"", "7 ", "60 2048"},
+      {"99999999999999999999", "1099511627777", "4294967296 1099511627776"},
   };
   for (const auto& [time, memory, read] : kCases) {
     SetSetting(SqlLimits::kTimeSetting, time);

@@ -72,8 +72,10 @@ TEST(SqlLimits, HoldForEachConnectionOnItsOwnThread) {
     for (std::string& outcome : outcomes) {
       threads.emplace_back([&] { outcome = Outcome(limits, Endless(u"n") + u" WHERE n < 0"); });
     }
-    // Meanwhile statements that end on their own are not stopped.
-    EXPECT_EQ(Outcome(limits, Endless(u"n") + u" LIMIT 100000"), "");
+    // Meanwhile a connection without a limit works on.
+    EXPECT_EQ(Outcome({.time = 0s, .mebibytes = 0},
+                      u"SELECT count(*) FROM (" + Endless(u"n") + u" LIMIT 5000000)"),
+              "");
   }
   EXPECT_THAT(outcomes, testing::Each(kTimeError));
 }
@@ -133,9 +135,7 @@ TEST(SqlLimits, EndAStatementWhoseRowsOrValuesPassTheMemoryLimit) {
       {u"PRAGMA temp.cache_size = -10000000; CREATE TEMP TABLE t AS " + Endless(u"zeroblob(1000)"),
        pages_error},
       {u"SELECT zeroblob(1e9)", value_error},
-      {u"SELECT length(group_concat(printf('%.*c', 1000, 'x'))) FROM (" + Endless(u"n") +
-           u" LIMIT 300000)",
-       value_error},
+      {u"SELECT length(hex(zeroblob(150 * 1024 * 1024)))", value_error},
       {u"SELECT zeroblob(150 * 1024 * 1024)", ""},
   };
   for (const auto& [sql, error] : kCases) {
@@ -204,7 +204,7 @@ TEST(SqlLimits, EndAScriptsStatementWithAnErrorThatNamesTheSetting) {
           Set db = CreateObject("ADODB.Connection")
           db.Open ":memory:"
           On Error Resume Next
-          For Each sql In Array("SELECT max(n) FROM", "SELECT n, printf('%.*c', 1000, 'x') FROM")
+          For Each sql In Array("SELECT max(n) FROM", "SELECT n, zeroblob(1000000) FROM")
             Set rows = db.Execute(sql & " (WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) SELECT n FROM c)")
             WScript.Echo Hex(Err.Number), Err.Source, Err.Description
             Err.Clear

@@ -1,5 +1,7 @@
 #include "platform/ado/row_table.h"
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 

@@ -75,10 +75,11 @@ HRESULT SqliteDatabase::RunStatement(sqlite3_stmt* statement, RowTable& result) 
   // The rows are counted as they come, and dropped once they pass the limit.
   const std::size_t limit = limits_.Bytes() ? limits_.Bytes() : SIZE_MAX;
   std::size_t held = 0;
-  for (; outcome == SQLITE_ROW && held <= limit; outcome = sqlite3_step(statement)) {
+  for (; outcome == SQLITE_ROW; outcome = sqlite3_step(statement)) {
     for (int i = 0; i < count; ++i) held += AppendSqliteValue(table[i], statement, i);
+    if (held > limit) return Report(sandbox_->RowsRefusal());
   }
-  if (outcome != SQLITE_DONE && outcome != SQLITE_ROW) return ReportLastError();
+  if (outcome != SQLITE_DONE) return ReportLastError();
   for (auto column = table.begin(); column != table.end() && held <= limit; ++column) {
     held += CompleteSqliteColumn(*column, limit - held);
   }

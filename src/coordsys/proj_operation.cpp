@@ -23,8 +23,10 @@ struct ProjLibrary {
 #undef ORVANE_PROJ_FUNCTION
 };
 
+/// Never destroyed, so PROJ stays loaded: a client's objects of static lifetime may release their
+/// transformations at exit, after this library's own have gone.
 const ProjLibrary& Proj() {
-  static const ProjLibrary library;
+  static const ProjLibrary& library = *new ProjLibrary;
   return library;
 }
 

@@ -1,32 +1,44 @@
 #include "coordsys/proj_operation.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/system/module.h"
 
 namespace orvane {
 namespace {
 
-struct ProjLibrary {
-  Module module{ORVANE_PROJ_LIBRARY};
+#define ORVANE_PROJ_FUNCTIONS                           \
+  ORVANE_PROJ_FUNCTION(proj_context_create)             \
+  ORVANE_PROJ_FUNCTION(proj_context_destroy)            \
+  ORVANE_PROJ_FUNCTION(proj_context_set_enable_network) \
+  ORVANE_PROJ_FUNCTION(proj_context_set_search_paths)   \
+  ORVANE_PROJ_FUNCTION(proj_create)                     \
+  ORVANE_PROJ_FUNCTION(proj_destroy)                    \
+  ORVANE_PROJ_FUNCTION(proj_log_func)                   \
+  ORVANE_PROJ_FUNCTION(proj_trans_generic)
 
-#define ORVANE_PROJ_FUNCTION(name) \
-  decltype(::name)* name = module.GetProcAddress<decltype(::name)>(#name)
-  ORVANE_PROJ_FUNCTION(proj_context_create);
-  ORVANE_PROJ_FUNCTION(proj_context_destroy);
-  ORVANE_PROJ_FUNCTION(proj_context_set_enable_network);
-  ORVANE_PROJ_FUNCTION(proj_context_set_search_paths);
-  ORVANE_PROJ_FUNCTION(proj_create);
-  ORVANE_PROJ_FUNCTION(proj_destroy);
-  ORVANE_PROJ_FUNCTION(proj_log_func);
-  ORVANE_PROJ_FUNCTION(proj_trans_generic);
+/// Only pointers, so nothing of it is undone at exit, and PROJ stays loaded: a client's objects of
+/// static lifetime may release their transformations then, after this library's own have gone.
+struct ProjLibrary {
+  ProjLibrary() {
+    Module module(ORVANE_PROJ_LIBRARY);
+    is_loaded = static_cast<bool>(module);
+#define ORVANE_PROJ_FUNCTION(name) name = module.GetProcAddress<decltype(::name)>(#name);
+    ORVANE_PROJ_FUNCTIONS
+#undef ORVANE_PROJ_FUNCTION
+    module.KeepLoaded();
+  }
+
+  bool is_loaded = false;
+#define ORVANE_PROJ_FUNCTION(name) decltype(::name)* name = nullptr;
+  ORVANE_PROJ_FUNCTIONS
 #undef ORVANE_PROJ_FUNCTION
 };
+static_assert(std::is_trivially_destructible_v<ProjLibrary>);
 
-/// Never destroyed, so PROJ stays loaded: a client's objects of static lifetime may release their
-/// transformations at exit, after this library's own have gone.
 const ProjLibrary& Proj() {
-  static const ProjLibrary& library = *new ProjLibrary;
+  static const ProjLibrary library;
   return library;
 }
 
@@ -42,7 +54,7 @@ void Isolate(PJ_CONTEXT* context) {
 }  // namespace
 
 CProjOperation::CProjOperation(const std::string& definition) {
-  if (!Proj().module) return;
+  if (!Proj().is_loaded) return;
   context_.reset(Proj().proj_context_create());
   if (!context_) return;
   Isolate(context_.get());

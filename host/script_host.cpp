@@ -9,6 +9,7 @@
 #include "platform/com/results.h"
 #include "platform/script/active_script.h"
 #include "platform/system/code_page.h"
+#include "platform/system/debug_output.h"
 #include "platform/system/scope_exit.h"
 #include "typelib/entry_points.h"
 
@@ -50,9 +51,12 @@ class Page final : public ComObject<IActiveScriptSite> {
     error->GetExceptionInfo(&exception);
     error->GetSourcePosition(nullptr, &line, nullptr);
     job_.output.flush();
-    job_.errors << job_.file_name << ':' << line << ": "
-                << WideToUtf8(BstrView(exception.bstrSource)) << ": "
-                << WideToUtf8(BstrView(exception.bstrDescription)) << '\n';
+    // One line, whatever the message holds: an error may quote a visitor's text.
+    const std::u16string text = Utf8ToWide(job_.file_name) + u':' +
+                                Utf8ToWide(std::to_string(line)) + u": " +
+                                std::u16string(BstrView(exception.bstrSource)) + u": " +
+                                std::u16string(BstrView(exception.bstrDescription));
+    job_.errors << DebugOutput::FormatLine(text);
     return S_OK;
   }
 

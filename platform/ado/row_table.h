@@ -25,4 +25,7 @@ struct RowColumn {
 /// The result of a query, in memory. What is not a query gives no columns.
 using RowTable = std::vector<RowColumn>;
 
+/// The memory that a value takes in a table: its own, and the heap block of its text or bytes.
+std::size_t HeldBytes(const VARIANT& value);
+
 }  // namespace orvane

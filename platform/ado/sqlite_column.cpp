@@ -115,9 +115,15 @@ DataTypeEnum TypeOfValues(const RowColumn& column) {
   return adVarWChar;
 }
 
-void ConvertValues(RowColumn& column, VARTYPE from, VARTYPE to) {
-  for (Variant& value : column.values) {
-    if (value.vt == from) VariantChangeType(&value, &value, 0, to);
+/// Adds to `added` the bytes that the converted values hold besides, and stops once that passes
+/// `room`.
+void ConvertValues(RowColumn& column, VARTYPE from, VARTYPE to, std::size_t room,
+                   std::size_t& added) {
+  for (auto value = column.values.begin(); value != column.values.end() && added <= room; ++value) {
+    if (value->vt != from) continue;
+    const std::size_t before = HeldBytes(*value);
+    VariantChangeType(&*value, &*value, 0, to);
+    added += HeldBytes(*value) - std::min(before, HeldBytes(*value));
   }
 }
 
@@ -161,18 +167,23 @@ RowColumn DescribeSqliteColumn(sqlite3_stmt* statement, int index) {
   return column;
 }
 
-void AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index) {
-  column.values.push_back(ValueOf(sqlite3_column_value(statement, index), column.type));
+std::size_t AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index) {
+  return HeldBytes(
+      column.values.emplace_back(ValueOf(sqlite3_column_value(statement, index), column.type)));
 }
 
-void CompleteSqliteColumn(RowColumn& column) {
+std::size_t CompleteSqliteColumn(RowColumn& column, std::size_t room) {
+  std::size_t added = 0;
   if (column.type == adEmpty) column.type = TypeOfValues(column);
   if (column.type == adInteger && Holds(column, VT_DECIMAL)) column.type = adBigInt;
-  if (column.type == adDouble) ConvertValues(column, VT_I4, VT_R8);
+  if (column.type == adDouble) ConvertValues(column, VT_I4, VT_R8, room, added);
   if (column.type == adVarWChar) {
-    for (const VARTYPE number : {VT_I4, VT_DECIMAL, VT_R8}) ConvertValues(column, number, VT_BSTR);
+    for (const VARTYPE number : {VT_I4, VT_DECIMAL, VT_R8}) {
+      ConvertValues(column, number, VT_BSTR, room, added);
+    }
   }
-  column.defined_size = DefinedSizeOf(column);
+  if (added <= room) column.defined_size = DefinedSizeOf(column);
+  return added;
 }
 
 }  // namespace orvane

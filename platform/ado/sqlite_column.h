@@ -11,10 +11,12 @@ namespace orvane {
 /// A column of the statement's result, without values. It has a type if one is declared.
 RowColumn DescribeSqliteColumn(sqlite3_stmt* statement, int index);
 
-/// Adds the value of the row on which the statement stands.
-void AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index);
+/// Adds the value of the row on which the statement stands, and gives the bytes that it holds.
+std::size_t AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index);
 
 /// After the last row: takes from the values what the declaration left open, the type and the size.
-void CompleteSqliteColumn(RowColumn& column);
+/// Gives the bytes that values converted to text hold besides; once those pass `room`, it stops
+/// and leaves the column unfinished.
+std::size_t CompleteSqliteColumn(RowColumn& column, std::size_t room);
 
 }  // namespace orvane

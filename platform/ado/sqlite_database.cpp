@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/ado/ado_error.h"
@@ -13,11 +14,8 @@
 namespace orvane {
 namespace {
 
-/// How long to wait while another request writes to the same file.
-constexpr int kBusyMilliseconds = 5000;
-
-HRESULT ReportLastError(sqlite3* database) {
-  SetErrorInfo(u"SQLite", Utf8ToWide(sqlite3_errmsg(database)));
+HRESULT Report(std::u16string_view message) {
+  SetErrorInfo(u"SQLite", message);
   return E_FAIL;
 }
 
@@ -28,38 +26,27 @@ std::string DatabaseName(std::u16string_view path) {
   return native.starts_with('/') ? native : "./" + native;
 }
 
-/// SQL reaches no native code and no file beyond those it names: the FTS3 tokenizer function,
-/// which hands out and takes function pointers, and the loading of extensions are off, and the
-/// defensive mode keeps SQL from corrupting a database file by writing its schema or pages.
-bool Harden(sqlite3* database) {
-  const std::pair<int, int> kSettings[] = {
-      {SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0},
-      {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0},
-      {SQLITE_DBCONFIG_DEFENSIVE, 1},
-  };
-  for (const auto& [setting, value] : kSettings) {
-    int now = -1;
-    if (sqlite3_db_config(database, setting, value, &now) != SQLITE_OK || now != value) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void SqliteDatabase::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 HRESULT SqliteDatabase::Open(std::u16string_view path) {
+  // Its options could turn locking off, or reach another file.
+  if (path.starts_with(u"file:")) return Report(u"A URI is not allowed: give a file's path.");
   constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   sqlite3* handle = nullptr;
   const int outcome = sqlite3_open_v2(DatabaseName(path).c_str(), &handle, kFlags, nullptr);
   std::unique_ptr<sqlite3, Closer> opened(handle);
-  if (outcome != SQLITE_OK) return ReportLastError(handle);
-  if (!Harden(handle)) return ReportLastError(handle);
-  sqlite3_busy_timeout(handle, kBusyMilliseconds);
+  if (outcome != SQLITE_OK) return Report(Utf8ToWide(sqlite3_errmsg(handle)));
+  auto sandbox = std::make_unique<SqlSandbox>(limits_);
+  if (!sandbox->Install(handle)) return Report(Utf8ToWide(sqlite3_errmsg(handle)));
+  sandbox_ = std::move(sandbox);
   database_ = std::move(opened);
   return S_OK;
+}
+
+HRESULT SqliteDatabase::ReportLastError() const {
+  return Report(sandbox_->Explain(database_.get()));
 }
 
 HRESULT SqliteDatabase::Run(std::u16string_view sql, RowTable& result) {
@@ -68,11 +55,13 @@ HRESULT SqliteDatabase::Run(std::u16string_view sql, RowTable& result) {
   const std::string text = WideToUtf8(sql);
   for (const char* rest = text.c_str(); *rest;) {
     sqlite3_stmt* handle = nullptr;
+    sandbox_->BeginStatement();
     if (sqlite3_prepare_v2(database_.get(), rest, -1, &handle, &rest) != SQLITE_OK) {
-      return ReportLastError(database_.get());
+      return ReportLastError();
     }
     const CHandle<sqlite3_stmt, sqlite3_finalize> statement(handle);
     if (!statement) continue;  // Only a comment, or white space.
+    sandbox_->BeginRunning();
     if (const HRESULT outcome = RunStatement(handle, result); FAILED(outcome)) return outcome;
   }
   return S_OK;
@@ -83,11 +72,18 @@ HRESULT SqliteDatabase::RunStatement(sqlite3_stmt* statement, RowTable& result) 
   const int count = sqlite3_column_count(statement);
   RowTable table;
   for (int i = 0; i < count; ++i) table.push_back(DescribeSqliteColumn(statement, i));
+  // The rows are counted as they come, and dropped once they pass the limit.
+  const std::size_t limit = limits_.Bytes() ? limits_.Bytes() : SIZE_MAX;
+  std::size_t held = 0;
   for (; outcome == SQLITE_ROW; outcome = sqlite3_step(statement)) {
-    for (int i = 0; i < count; ++i) AppendSqliteValue(table[i], statement, i);
+    for (int i = 0; i < count; ++i) held += AppendSqliteValue(table[i], statement, i);
+    if (held > limit) return Report(sandbox_->RowsRefusal());
   }
-  if (outcome != SQLITE_DONE) return ReportLastError(database_.get());
-  for (RowColumn& column : table) CompleteSqliteColumn(column);
+  if (outcome != SQLITE_DONE) return ReportLastError();
+  for (auto column = table.begin(); column != table.end() && held <= limit; ++column) {
+    held += CompleteSqliteColumn(*column, limit - held);
+  }
+  if (held > limit) return Report(sandbox_->RowsRefusal());
   if (!table.empty()) result = std::move(table);
   return S_OK;
 }

@@ -4,18 +4,26 @@
 #include <string_view>
 
 #include "platform/ado/row_table.h"
+#include "platform/ado/sql_sandbox.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace orvane {
 
-/// A failure gives `E_FAIL`, with SQLite's message as the thread's error information.
+/// A failure gives `E_FAIL`, with SQLite's message, or what the sandbox refused, as the thread's
+/// error information.
 class SqliteDatabase {
  public:
-  /// A file, which is created when it is missing, or ":memory:".
+  explicit SqliteDatabase(const SqlLimits& limits = SqlLimits::FromEnvironment())
+      : limits_(limits) {}
+
+  /// A file, which is created when it is missing, or ":memory:". A URI is refused.
   HRESULT Open(std::u16string_view path);
-  void Close() { database_.reset(); }
+  void Close() {
+    database_.reset();
+    sandbox_.reset();
+  }
   bool IsOpen() const { return database_ != nullptr; }
 
   /// Runs the statements in turn, up to the first that fails. The result is the last query's.
@@ -27,7 +35,10 @@ class SqliteDatabase {
   };
 
   HRESULT RunStatement(sqlite3_stmt* statement, RowTable& result);
+  HRESULT ReportLastError() const;
 
+  SqlLimits limits_;
+  std::unique_ptr<SqlSandbox> sandbox_;  ///< Outlives the connection whose callbacks it serves.
   std::unique_ptr<sqlite3, Closer> database_;
 };
 

@@ -10,9 +10,17 @@ namespace {
 
 constexpr const char* kSetting = "ORVANE_DEBUG_OUTPUT";
 
-/// C0 and C1 controls, delete, and the separators that some readers take for line breaks.
+/// The marks and embeddings that make a reader show text in another order than it is written.
+bool IsBidirectionalControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+/// C0 and C1 controls, delete, the separators that some readers take for line breaks, and the
+/// bidirectional controls.
 bool IsControl(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 ||
+         IsBidirectionalControl(c);
 }
 
 void AppendEscaped(char32_t c, std::u16string& line) {
@@ -34,9 +42,10 @@ bool IsOn(const char* setting) { return setting && *setting && std::string_view(
 
 }  // namespace
 
-std::string CDebugOutput::FormatLine(std::string_view text) {
-  if (text.ends_with('\n')) text.remove_suffix(1);
-  const std::u16string wide = AnsiToWide(text);
+std::string DebugOutput::FormatLine(std::string_view text) { return FormatLine(AnsiToWide(text)); }
+
+std::string DebugOutput::FormatLine(std::u16string_view wide) {
+  if (wide.ends_with(u'\n')) wide.remove_suffix(1);
   std::u16string line;
   std::size_t characters = 0;
   for (std::u16string_view rest = wide; !rest.empty(); ++characters) {
@@ -55,7 +64,7 @@ std::string CDebugOutput::FormatLine(std::string_view text) {
   return WideToUtf8(line) + '\n';
 }
 
-void CDebugOutput::Write(std::string_view text) {
+void DebugOutput::Write(std::string_view text) {
   const std::string line = FormatLine(text);
   const std::size_t before = used_.fetch_add(line.size());
   if (before + line.size() <= budget_) {
@@ -68,7 +77,7 @@ void CDebugOutput::Write(std::string_view text) {
 
 void OutputDebugString(std::string_view text) {
   static const bool on = IsOn(std::getenv(kSetting));
-  static CDebugOutput output(stderr);
+  static DebugOutput output(stderr);
   if (on) output.Write(text);
 }
 

@@ -10,13 +10,14 @@ namespace orvane {
 
 /// Lines for the operator, which no text can turn into a flood or into lines of its own making: a
 /// process writes at most a budget of bytes, a line at most `kLongestLine` characters, and control
-/// characters and backslashes are written as escapes (`\n`, `\x1B`, `\u0085`, `\\`).
-class CDebugOutput {
+/// characters, the controls that reorder text for display, and backslashes are written as escapes
+/// (`\n`, `\x1B`, `\u0085`, `\u202E`, `\\`).
+class DebugOutput {
  public:
   static constexpr std::size_t kBudget = 1 << 20;
   static constexpr std::size_t kLongestLine = 4096;
 
-  explicit CDebugOutput(std::FILE* sink, std::size_t budget = kBudget)
+  explicit DebugOutput(std::FILE* sink, std::size_t budget = kBudget)
       : sink_(sink), budget_(budget) {}
 
   /// Writes the text, in the ANSI code page, as one line of UTF-8. A line feed at its end ends the
@@ -27,6 +28,9 @@ class CDebugOutput {
   /// What `Write` makes of a text, before the budget.
   static std::string FormatLine(std::string_view text);
 
+  /// The same for a text in UTF-16.
+  static std::string FormatLine(std::u16string_view text);
+
  private:
   std::FILE* sink_;
   std::size_t budget_;
@@ -34,7 +38,7 @@ class CDebugOutput {
 };
 
 /// Writes a line to the debugger output. There is none unless `ORVANE_DEBUG_OUTPUT` asks for it
-/// when the process first writes; then it is a `CDebugOutput` on standard error.
+/// when the process first writes; then it is a `DebugOutput` on standard error.
 void OutputDebugString(std::string_view text);
 
 }  // namespace orvane

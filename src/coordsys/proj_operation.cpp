@@ -2,45 +2,61 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <mutex>
+#include <optional>
+#include <type_traits>
 
 #include "platform/system/module.h"
 
 namespace orvane {
 namespace {
 
-struct ProjLibrary {
-  Module module{ORVANE_PROJ_LIBRARY};
+#define ORVANE_PROJ_FUNCTIONS                           \
+  ORVANE_PROJ_FUNCTION(proj_context_create)             \
+  ORVANE_PROJ_FUNCTION(proj_context_destroy)            \
+  ORVANE_PROJ_FUNCTION(proj_context_set_enable_network) \
+  ORVANE_PROJ_FUNCTION(proj_context_set_search_paths)   \
+  ORVANE_PROJ_FUNCTION(proj_create)                     \
+  ORVANE_PROJ_FUNCTION(proj_destroy)                    \
+  ORVANE_PROJ_FUNCTION(proj_log_func)                   \
+  ORVANE_PROJ_FUNCTION(proj_trans_generic)
 
-#define ORVANE_PROJ_FUNCTION(name) \
-  decltype(::name)* name = module.GetProcAddress<decltype(::name)>(#name)
-  ORVANE_PROJ_FUNCTION(proj_context_create);
-  ORVANE_PROJ_FUNCTION(proj_context_destroy);
-  ORVANE_PROJ_FUNCTION(proj_context_set_enable_network);
-  ORVANE_PROJ_FUNCTION(proj_context_set_search_paths);
-  ORVANE_PROJ_FUNCTION(proj_create);
-  ORVANE_PROJ_FUNCTION(proj_destroy);
-  ORVANE_PROJ_FUNCTION(proj_log_func);
-  ORVANE_PROJ_FUNCTION(proj_trans_generic);
+/// Only pointers, so nothing of it is undone at exit, and PROJ stays loaded: a client's objects of
+/// static lifetime may release their transformations then, after this library's own have gone.
+struct ProjLibrary {
+#define ORVANE_PROJ_FUNCTION(name) decltype(::name)* name = nullptr;
+  ORVANE_PROJ_FUNCTIONS
 #undef ORVANE_PROJ_FUNCTION
 };
+static_assert(std::is_trivially_destructible_v<ProjLibrary>);
+
+/// PROJ's functions, none where it did not load.
+std::optional<ProjLibrary> LoadProjLibrary() {
+  Module module(ORVANE_PROJ_LIBRARY);
+  if (!module) return std::nullopt;
+  ProjLibrary library;
+#define ORVANE_PROJ_FUNCTION(name) library.name = module.GetProcAddress<decltype(::name)>(#name);
+  ORVANE_PROJ_FUNCTIONS
+#undef ORVANE_PROJ_FUNCTION
+  module.KeepLoaded();
+  return library;
+}
 
 /// PROJ once it has loaded. A load that failed, as it does while descriptors or memory run out,
 /// is tried again by the next operation, so that reprojection does not stay off for the process.
 const ProjLibrary* LoadProj() {
-  static std::atomic<const ProjLibrary*> loaded = nullptr;
-  if (const ProjLibrary* library = loaded.load(std::memory_order_acquire)) return library;
+  static ProjLibrary library;
+  static std::atomic<bool> loaded = false;
+  if (loaded.load(std::memory_order_acquire)) return &library;
   static std::mutex loading;
-  static std::unique_ptr<const ProjLibrary> kept;
   const std::lock_guard lock(loading);
-  if (!kept) {
-    auto library = std::make_unique<const ProjLibrary>();
-    if (!library->module) return nullptr;
-    kept = std::move(library);
-    loaded.store(kept.get(), std::memory_order_release);
+  if (!loaded.load(std::memory_order_relaxed)) {
+    const std::optional<ProjLibrary> found = LoadProjLibrary();
+    if (!found) return nullptr;
+    library = *found;
+    loaded.store(true, std::memory_order_release);
   }
-  return kept.get();
+  return &library;
 }
 
 /// Only where an operation exists, and so PROJ has loaded.

@@ -41,6 +41,14 @@ TEST(ScriptHost, ReportsAnErrorWithItsSource) {
               FieldsAre(1, "IPoint\n", "test.vbs:2: Mine: It broke.\n"));
 }
 
+TEST(ScriptHost, WritesAnErrorAsOneLineWithItsControlsEscaped) {
+  EXPECT_THAT(
+      RunScript("Err.Raise 1000, \"Mine\" & Chr(27) & \"[2J\", \"It broke.\" & vbCrLf & _\n"
+                "  \"test.vbs:9: forged\\\" & ChrW(&H202E) & \"gpj.exe\""),
+      FieldsAre(1, "",
+                "test.vbs:1: Mine\\x1B[2J: It broke.\\r\\ntest.vbs:9: forged\\\\\\u202Egpj.exe\n"));
+}
+
 TEST(ScriptHost, WritesBytesAsTheyAre) {
   using namespace std::string_literals;
   EXPECT_EQ(ScriptOutput(R"(Set shape = CreateObject("Orvane.Shape")

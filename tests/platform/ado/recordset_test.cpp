@@ -173,7 +173,7 @@ TEST(Connection, ReportsTheMessagesOfSqlite) {
       {R"(db.Execute "SELECT * FROM ports")", "SQLite: no such table: ports"},
       {R"(rs.Close : rs.Open "SELEKT 1", db)", R"(near "SELEKT": syntax error)"},
       {R"v(db.Execute "SELECT abs(-9223372036854775807 - 1)")v", "integer overflow"},
-      {R"(db.Close : db.Open "file:no/such/folder?mode=memory")", "unable to open database file"},
+      {R"(db.Close : db.Open "no/such/folder/x.db")", "unable to open database file"},
   };
   for (const auto& [statement, message] : kCases) {
     EXPECT_THAT(RunScript(kAirports + statement).errors, HasSubstr(message));

@@ -22,12 +22,17 @@ TEST(DebugOutput, WritesEachTextAsOneLineWithItsControlsEscaped) {
       {"C\xF4te", "C\xC3\xB4te\n"},  // Windows-1252, as any byte that is not UTF-8.
       {"\xC2\x85|\xC2\x9B|\xE2\x80\xA8|\xE2\x80\xA9|\xC2\xA0",
        "\\u0085|\\u009B|\\u2028|\\u2029|\xC2\xA0\n"},
-      {std::string(CDebugOutput::kLongestLine, 'a'),
-       std::string(CDebugOutput::kLongestLine, 'a') + '\n'},
-      {std::string(CDebugOutput::kLongestLine, 'a') + "\xC3\xA9",
-       std::string(CDebugOutput::kLongestLine, 'a') + "...\n"},
+      // Bidirectional controls, which could show "exe.txt" for a name that ends in "txt.exe".
+      {"\xE2\x80\xAEtxt.exe|\xE2\x80\xAA\xE2\x80\xAD|\xE2\x81\xA6\xE2\x81\xA9|"
+       "\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C|\xE2\x80\x8D\xE2\x81\xAA",
+       "\\u202Etxt.exe|\\u202A\\u202D|\\u2066\\u2069|\\u200E\\u200F\\u061C|"
+       "\xE2\x80\x8D\xE2\x81\xAA\n"},
+      {std::string(DebugOutput::kLongestLine, 'a'),
+       std::string(DebugOutput::kLongestLine, 'a') + '\n'},
+      {std::string(DebugOutput::kLongestLine, 'a') + "\xC3\xA9",
+       std::string(DebugOutput::kLongestLine, 'a') + "...\n"},
   };
-  for (const auto& [text, line] : kCases) EXPECT_EQ(CDebugOutput::FormatLine(text), line) << text;
+  for (const auto& [text, line] : kCases) EXPECT_EQ(DebugOutput::FormatLine(text), line) << text;
 }
 
 TEST(DebugOutput, StopsWithANoticeAtItsBudget) {
@@ -35,7 +40,7 @@ TEST(DebugOutput, StopsWithANoticeAtItsBudget) {
   std::size_t size = 0;
   std::FILE* sink = open_memstream(&bytes, &size);
   {
-    CDebugOutput output(sink, 10);
+    DebugOutput output(sink, 10);
     for (const char* text : {"12345", "abc\n", "x", "y"}) output.Write(text);
     std::fclose(sink);
   }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/descriptors.h"
 #include "tests/support/files.h"
 #include "tests/support/script.h"
 
@@ -87,6 +88,9 @@ TEST(ScriptProgram, SaysWhyItCannotRun) {
 // PROJ is loaded with the first transformation. Where descriptors have run out then, as a map with
 // many layers can make them, the next transformation loads it again.
 TEST(ScriptProgram, ReprojectsOnceDescriptorsAreBack) {
+  if (test::kSanitizersNeedDescriptors) {
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+  }
   const test::TempFolder folder;
   test::WriteFile(folder / "reproject.vbs", R"(
     Set degrees = CreateObject("Orvane.CoordSystem")

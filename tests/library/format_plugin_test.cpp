@@ -64,6 +64,7 @@ TEST_F(FormatPlugin, AddsNoLayerWithoutAPluginThatTakesTheFile) {
 }
 
 TEST_F(FormatPlugin, FindsThePluginsAgainOnceDescriptorsAreBack) {
+  if (kSanitizersNeedDescriptors) GTEST_SKIP() << "the sanitizers need descriptors of their own";
   WriteFile(folder_ / "field.box", "100 30 300 10 255");
   const Variant path(Utf8ToWide(folder_ / "field.box"));
   {

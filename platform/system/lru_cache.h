@@ -56,7 +56,6 @@ class LruCache {
 
   /// What the values take, with the keys and the cache's own bookkeeping.
   std::size_t bytes() const { return bytes_; }
-  std::size_t byte_limit() const { return byte_limit_; }
 
  private:
   struct Entry {
@@ -104,11 +103,6 @@ class SharedLruCache {
     Value made = make();
     if (!cache_.Insert(key, made, bytes)) return std::nullopt;
     return made;
-  }
-
-  void Erase(const Key& key) {
-    const std::scoped_lock lock(mutex_);
-    cache_.Erase(key);
   }
 
   /// Erases the value of the key where `drop` holds for it.

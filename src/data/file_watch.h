@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/guard.h"
 #include "platform/system/file_version.h"
+#include "server/exceptions.h"
 
 namespace orvane {
 
@@ -36,5 +38,20 @@ class CFileWatch {
   std::vector<std::optional<FileVersion>> seen_;
   bool steady_ = false;
 };
+
+/// Opens a companion file that may be missing or damaged: what `open` gives, none where the file
+/// is malformed. Where it cannot be read for a reason that may pass, also none, and `whole` is
+/// cleared, so that the files are opened anew at the next look.
+template <class Result, class Open>
+std::optional<Result> OpenCompanion(bool& whole, Open&& open) {
+  bool read = false;
+  std::optional<Result> result = TryOr(std::nullopt, [&] {
+    std::optional<Result> opened = UnlessMalformed(std::nullopt, open);
+    read = true;
+    return opened;
+  });
+  if (!read) whole = false;
+  return result;
+}
 
 }  // namespace orvane

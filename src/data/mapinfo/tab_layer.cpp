@@ -68,13 +68,8 @@ class CTabLayer final : public CRecordTable {
   struct Opened {
     Opened(std::string_view path, bool use_index) : watch(NativePaths(path)), table(path) {
       if (use_index) {
-        index = TryOr(std::nullopt, [&] {
-          try {
-            return CStxIndexReader::Open(path, kTabIndexExtension, table.record_count());
-          } catch (...) {
-            whole = false;  // Tried again at the next look.
-            throw;
-          }
+        index = OpenCompanion<CStxIndexReader>(whole, [&] {
+          return CStxIndexReader::Open(path, kTabIndexExtension, table.record_count());
         });
       }
       watch.Confirm();

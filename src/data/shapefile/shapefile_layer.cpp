@@ -61,20 +61,6 @@ std::span<const BYTE> Keep(std::span<const BYTE> header, ShapefileVersion& versi
   return header;
 }
 
-/// Opens a companion file that may be missing or damaged. Clears `whole` when it is there and
-/// cannot be read for a reason that may pass.
-template <class Result, class Body>
-std::optional<Result> OpenCompanion(bool& whole, Body&& body) {
-  return TryOr(std::nullopt, [&] {
-    try {
-      return UnlessMalformed(std::nullopt, body);
-    } catch (...) {
-      whole = false;
-      throw;
-    }
-  });
-}
-
 }  // namespace
 
 /// The files of one opening, and what was read of them then.

@@ -214,13 +214,18 @@ TEST(Transform, RingsKeepTheirTurnWhereTheAxesMirrorThePlane) {
       }
     }
   }
+  // Between two systems that both mirror it, the plane is not mirrored.
+  const auto krovak = System(2065), by_gdal = System(*GdalText("EPSG:5513", false));
+  const auto polygon = MakeRef<CPointSetGeometry>(mcPolygonShape);
+  polygon->AddPart(Square(TransformPointBetween(wgs84.get(), krovak.get(), in_bohemia), 1e3));
+  const auto there = TransformShapeBetween(krovak.get(), by_gdal.get(), *polygon);
+  EXPECT_THAT(there->Part(0)[1], IsNear(polygon->Part(0)[1], 1e-3));
   // Lines keep their direction.
   const auto line = MakeRef<CPointSetGeometry>(mcLineShape);
   line->AddPart(Square(in_bohemia, 0.2));
-  const auto there = TransformShapeBetween(wgs84.get(), System(2065).get(), *line);
-  EXPECT_THAT(
-      there->Part(0)[1],
-      IsNear(TransformPointBetween(wgs84.get(), System(2065).get(), line->Part(0)[1]), 1e-6));
+  const auto moved = TransformShapeBetween(wgs84.get(), krovak.get(), *line);
+  EXPECT_THAT(moved->Part(0)[1],
+              IsNear(TransformPointBetween(wgs84.get(), krovak.get(), line->Part(0)[1]), 1e-6));
 }
 
 TEST(Transform, AbsurdDefinitionsEndAndPrintNothing) {

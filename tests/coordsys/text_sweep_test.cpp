@@ -562,7 +562,7 @@ std::string DatabaseFolder(const TempFolder& folder, int worker) {
 
 /// What became of all texts: counts by outcome, and the largest disagreement of each limit.
 struct Tally {
-  explicit Tally(Limits bounds) : bounds(std::move(bounds)) {}
+  explicit Tally(Limits limit_bounds) : bounds(std::move(limit_bounds)) {}
 
   struct Measured {
     int count = 0;

@@ -84,11 +84,39 @@ DRect TransformRectBetween(CCoordSystemData* source, CCoordSystemData* target, c
   return transform ? transform->TransformExtent(rect).value_or(rect) : rect;
 }
 
+namespace {
+
+/// Whether a polygon's rings are to be reversed so that outer rings keep turning clockwise and
+/// holes counter-clockwise: where the transformation mirrors the plane. Its determinant keeps its
+/// sign over the domain, so the first vertices at which it can be told tell it, over steps of a
+/// thousandth of the first ring's size but not below what the coordinates' digits resolve.
+bool MirrorsRings(const CCoordTransform& transform, const IGeometry& shape) {
+  constexpr UINT kTries = 8;
+  if (shape.GetShapeType() != mcPolygonShape) return false;
+  const DRect extent = FiniteExtent(shape.Part(0));
+  const double size = extent.IsEmpty() ? 0 : std::max(extent.Width(), extent.Height());
+  UINT tried = 0;
+  for (UINT part = 0; part < shape.GetPartCount(); ++part) {
+    for (const DPoint point : shape.Part(part)) {
+      if (!IsFinite(point)) continue;
+      const double digits = 1e-9 * std::max({1.0, std::abs(point.x), std::abs(point.y)});
+      if (const auto mirrors = transform.MirrorsAt(point, std::max(size * 1e-3, digits))) {
+        return *mirrors;
+      }
+      if (++tried == kTries) return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 ComPtr<IGeometry> TransformShapeBetween(CCoordSystemData* source, CCoordSystemData* target,
                                         const IGeometry& shape) {
   auto copy = MakeRef<CPointSetGeometry>(shape);
   const std::optional<CCoordTransform> transform = PrepareTransform(source, target);
   if (!transform) return copy;
+  const bool mirrors = MirrorsRings(*transform, shape);
   DRect extent;
   for (UINT part = 0; part < copy->GetPartCount(); ++part) {
     const std::span<DPoint> points = copy->MutablePart(part);
@@ -96,6 +124,7 @@ ComPtr<IGeometry> TransformShapeBetween(CCoordSystemData* source, CCoordSystemDa
       std::ranges::copy(shape.Part(part), points.begin());
       return copy;
     }
+    if (mirrors) std::ranges::reverse(points);
     extent.Union(FiniteExtent(points));
   }
   copy->SetExtent(&extent);

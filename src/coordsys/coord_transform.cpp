@@ -108,6 +108,22 @@ DRect CCoordTransform::EdgesLandingIn(const DRect& rect, const DRect& window) co
   return box;
 }
 
+std::optional<bool> CCoordTransform::MirrorsAt(DPoint point, double step) const {
+  std::array<DPoint, 3> corner = {point, {point.x + step, point.y}, {point.x, point.y + step}};
+  if (!(step > 0) || !Transform(corner) || !std::ranges::all_of(corner, IsFinite)) {
+    return std::nullopt;
+  }
+  DPoint along_x{corner[1].x - corner[0].x, corner[1].y - corner[0].y};
+  DPoint along_y{corner[2].x - corner[0].x, corner[2].y - corner[0].y};
+  if (target_->IsLatLong()) {  // A step may cross the date line.
+    along_x.x = std::remainder(along_x.x, 360);
+    along_y.x = std::remainder(along_y.x, 360);
+  }
+  const double determinant = along_x.x * along_y.y - along_x.y * along_y.x;
+  if (determinant == 0 || !std::isfinite(determinant)) return std::nullopt;
+  return determinant < 0;
+}
+
 bool CCoordTransform::PrepareDatumSteps() {
   using enum DatumKind;
   const DatumKind from = source_->datum_kind(), to = target_->datum_kind();

@@ -44,6 +44,11 @@ class CCoordTransform {
   /// None when no sample succeeds.
   std::optional<DRect> TransformExtent(const DRect& rect) const;
 
+  /// Whether the transformation mirrors the plane at `point`, so that rings there turn the other
+  /// way: the sign of the determinant of its derivative, taken over steps of `step` along x and y.
+  /// None where that cannot be told: outside the domain, or where the transformation is singular.
+  std::optional<bool> MirrorsAt(DPoint point, double step) const;
+
   /// The box, in the source system, of those samples along the edges of `rect` that the
   /// transformation takes into `window`.
   DRect EdgesLandingIn(const DRect& rect, const DRect& window) const;

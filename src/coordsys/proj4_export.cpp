@@ -15,6 +15,10 @@ using enum Slot;
 
 std::string Number(double value) { return FormatNumber(value, std::chars_format::general, 16); }
 
+/// Degrees within which two longitudes of a meridian are one: a tenth of a millimetre, more than
+/// the rounding of a longitude that a text writes with fifteen digits.
+constexpr double kSameMeridian = 1e-9;
+
 std::string Term(std::string_view key, std::string_view value) {
   return '+' + std::string(key) + '=' + std::string(value) + ' ';
 }
@@ -230,19 +234,29 @@ std::string EllipsoidPiece(const CCoordSysDef& record) {
   return Term("a", Number(record.semi_major)) + Term("b", Number(record.GetSemiMinor()));
 }
 
+/// A shift that the definition gives holds whatever the datum's name, as it does for PROJ: the
+/// name alone says how NAD27, NAD83 and WGS 84 lie.
 std::string DatumPiece(const CCoordSysDef& record) {
+  if (record.shift) {
+    std::string values = Number(record.shift->values[0]);
+    for (int i = 1; i < record.shift->count; ++i) values += ',' + Number(record.shift->values[i]);
+    return Term("towgs84", values);
+  }
   if (record.datum_code == kDatumNad27) return "+datum=NAD27 ";
   if (record.datum_code == kDatumNad83) return "+datum=NAD83 ";
   if (record.datum_code == kDatumWgs84) return "+datum=WGS84 ";
-  if (!record.shift) return "";
-  std::string values = Number(record.shift->values[0]);
-  for (int i = 1; i < record.shift->count; ++i) values += ',' + Number(record.shift->values[i]);
-  return Term("towgs84", values);
+  return "";
 }
 
+/// The meridian's name stands for the tables' longitude of it, so it is written only where that is
+/// the record's: a text may give a meridian of that name another longitude, as EPSG has corrected
+/// some. Other longitudes, and meridians without a name of one word, are written as numbers.
 std::string PrimeMeridianPiece(const CCoordSysDef& record) {
   const PrimeMeridianRow* row = FindPrimeMeridian(record.prime_meridian_code);
-  return row ? Term("pm", row->name) : Term("pm", Number(record.prime_meridian));
+  const bool named =
+      row && row->name.find(' ') == std::string_view::npos &&
+      std::abs(EPSGAngleToDD(row->longitude, row->unit) - record.prime_meridian) < kSameMeridian;
+  return Term("pm", named ? std::string(row->name) : Number(record.prime_meridian));
 }
 
 std::string UnitsPiece(const CCoordSysDef& record) {

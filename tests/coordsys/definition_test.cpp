@@ -97,7 +97,7 @@ TEST(Definition, CodesGiveTheirProj4Strings) {
 // Another release of PROJ's database changes the tables. Compare what it generates with what the
 // last one did before recording its digest here.
 TEST(Definition, TablesAreThoseOfTheRecordedDatabase) {
-  EXPECT_EQ(kCoordinateTablesDigest, 0xb5985908661e102fu) << kCoordinateTablesSource;
+  EXPECT_EQ(kCoordinateTablesDigest, 0xa826fe21751f5c94u) << kCoordinateTablesSource;
 }
 
 }  // namespace

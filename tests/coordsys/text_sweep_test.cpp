@@ -28,6 +28,7 @@
 #include "platform/system/ascii.h"
 #include "platform/system/c_handle.h"
 #include "server/exceptions.h"
+#include "tests/coordsys/gdal_texts.h"
 #include "tests/coordsys/systems.h"
 #include "tests/support/files.h"
 
@@ -123,16 +124,8 @@ std::array<std::optional<std::string>, 2> GdalTexts(const Code& code) {
                           ? srs.SetFromUserInput(("ESRI:" + std::to_string(code.code)).c_str())
                           : srs.importFromEPSG(code.code);
   if (read != OGRERR_NONE) return {};
-  const auto write = [&](const char* const* options) -> std::optional<std::string> {
-    char* text = nullptr;
-    const OGRErr error = srs.exportToWkt(&text, options);
-    const CHandle<char, CPLFree> owned(text);
-    if (error != OGRERR_NONE || !text) return std::nullopt;
-    return std::string(text);
-  };
-  const char* const esri[] = {"FORMAT=WKT1_ESRI", nullptr};
   if (code.with_towgs84) CPLSetConfigOption("OSR_ADD_TOWGS84_ON_EXPORT_TO_WKT1", "YES");
-  std::array<std::optional<std::string>, 2> texts = {write(nullptr), write(esri)};
+  std::array<std::optional<std::string>, 2> texts = {GdalText(srs, false), GdalText(srs, true)};
   CPLSetConfigOption("OSR_ADD_TOWGS84_ON_EXPORT_TO_WKT1", nullptr);
   if (code.with_towgs84) texts[1].reset();  // ESRI's dialect has no shift.
   return texts;
@@ -396,13 +389,20 @@ struct Result {
 };
 
 /// The documented limits, with the largest disagreement that the documentation gives for each.
-/// That of the oblique stereographic systems is measured over their areas below.
-const std::map<std::string, double> kDocumentedLimits = {
-    {"datum", 2200},
+/// That of the oblique stereographic systems is measured over their areas below. That of the datum
+/// is each sweep's own, as it measured it, so that a change that moves its texts further shows.
+using Limits = std::map<std::string, double>;
+const Limits kDocumentedLimits = {
     {"oblique stereographic", 75},
     {"another body", 0},
     {"not transformed", 0},
 };
+
+Limits WithDatumOffBy(double metres) {
+  Limits limits = kDocumentedLimits;
+  limits["datum"] = metres;
+  return limits;
+}
 
 class CTextSweep {
  public:
@@ -562,12 +562,15 @@ std::string DatabaseFolder(const TempFolder& folder, int worker) {
 
 /// What became of all texts: counts by outcome, and the largest disagreement of each limit.
 struct Tally {
+  explicit Tally(Limits limit_bounds) : bounds(std::move(limit_bounds)) {}
+
   struct Measured {
     int count = 0;
     double largest = 0;
     LONG at = 0;
   };
 
+  Limits bounds;
   size_t texts = 0;
   std::map<Outcome, int> counts;
   std::map<std::string, int> refused;
@@ -584,8 +587,7 @@ struct Tally {
       Measured& measured = limits[result.limit];
       ++measured.count;
       if (result.metres > measured.largest) measured = {measured.count, result.metres, result.code};
-      EXPECT_LE(result.metres, kDocumentedLimits.at(result.limit))
-          << result.code << ' ' << result.text;
+      EXPECT_LE(result.metres, bounds.at(result.limit)) << result.code << ' ' << result.text;
     }
   }
 
@@ -617,7 +619,7 @@ struct Tally {
 };
 
 /// Checks every system on several workers while this thread has GDAL write their texts.
-Tally Sweep(std::vector<Code>& codes) {
+Tally Sweep(std::vector<Code>& codes, const Limits& bounds) {
   const TempFolder folder;
   const int workers = std::clamp<int>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::future<std::vector<Result>>> futures;
@@ -635,7 +637,7 @@ Tally Sweep(std::vector<Code>& codes) {
     written.fetch_add(1, std::memory_order_release);
     written.notify_all();
   }
-  Tally tally;
+  Tally tally(bounds);
   for (auto& future : futures) {
     for (const Result& result : future.get()) tally.Add(result);
   }
@@ -647,11 +649,12 @@ TEST(TextSweep, EverySystemAsGdalWritesItIsExactRefusedOrADocumentedLimit) {
   CPLSetConfigOption("OSR_USE_NON_DEPRECATED", "NO");
   std::vector<Code> codes = TableCodes();
   std::ranges::move(OtherSystems(), std::back_inserter(codes));
-  Tally tally = Sweep(codes);
+  // ESRI's 37235, Reunion 1947, is 1,537 m from where PROJ shifts it.
+  Tally tally = Sweep(codes, WithDatumOffBy(1540));
   CPLSetConfigOption("OSR_USE_NON_DEPRECATED", nullptr);
   tally.Print("GDAL's texts");
-  tally.ExpectAtMost(3310, 62,
-                     {{"datum", 2987}, {"oblique stereographic", 31}, {"not transformed", 4}});
+  tally.ExpectAtMost(3314, 62,
+                     {{"datum", 2983}, {"oblique stereographic", 31}, {"not transformed", 4}});
 }
 
 /// The PROJCS or GEOGCS of a compound system, else the whole text.
@@ -703,7 +706,8 @@ std::vector<Code> PostgisRows() {
 TEST(TextSweep, PostgisRowsAreExactRefusedOrADocumentedLimit) {
   std::vector<Code> codes = PostgisRows();
   if (codes.empty()) GTEST_SKIP() << "PostGIS's spatial_ref_sys.sql is not installed";
-  Tally tally = Sweep(codes);
+  // ESRI's 37259, Kusaie 1951, is 2,197 m from where PROJ shifts it.
+  Tally tally = Sweep(codes, WithDatumOffBy(2200));
   tally.Print("PostGIS's spatial_ref_sys");
   // As PostGIS 3.3 has it. Another release has other rows.
   if (tally.texts == 8486) {

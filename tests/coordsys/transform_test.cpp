@@ -3,8 +3,11 @@
 
 #include <future>
 
+#include "geometry/measurements.h"
 #include "geometry/point_set_geometry.h"
+#include "geometry/ring.h"
 #include "platform/system/c_handle.h"
+#include "tests/coordsys/gdal_texts.h"
 #include "tests/coordsys/systems.h"
 
 namespace orvane::test {
@@ -156,6 +159,73 @@ TEST(Transform, AShapeIsTransformedUpToThePartThatFails) {
   EXPECT_THAT(copy->Part(0)[0], IsNear({20037508.34, 0}, 0.01));
   EXPECT_TRUE(std::ranges::equal(copy->Part(1), bad) && std::ranges::equal(copy->Part(2), bad));
   EXPECT_EQ(copy->Extent().left, -180);
+}
+
+/// A square ring around `center`, clockwise, or counter-clockwise as a hole turns.
+std::vector<DPoint> Square(DPoint center, double half, bool hole = false) {
+  const double left = center.x - half, right = center.x + half;
+  const double bottom = center.y - half, top = center.y + half;
+  std::vector<DPoint> ring{
+      {left, bottom}, {left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  if (hole) std::ranges::reverse(ring);
+  return ring;
+}
+
+// Where the axes of the two systems mirror the plane, rings are reversed, and only there.
+TEST(Transform, RingsKeepTheirTurnWhereTheAxesMirrorThePlane) {
+  const std::string axes = R"(,PARAMETER["central_meridian",3],UNIT["Meter",1],)";
+  const DPoint in_bohemia{14.4, 50.1}, in_the_cape{19.2, -33.9}, in_france{3.2, 45.1};
+  const struct {
+    std::string target;
+    DPoint center;
+    bool mirrors;
+  } cases[] = {
+      {"2065", in_bohemia, true},  // South, then west.
+      {*GdalText("EPSG:5513", false), in_bohemia, true},
+      {*GdalText("EPSG:5513", true), in_bohemia, true},
+      {*GdalText("EPSG:5514", false), in_bohemia, false},  // East and north.
+      {*GdalText("ESRI:102067", true), in_bohemia, false},
+      {"2048", in_the_cape, false},  // West and south turn the plane by half a turn.
+      {ProjectedWkt("Transverse_Mercator", axes + R"(AXIS["X",WEST],AXIS["Y",NORTH])"), in_france,
+       true},
+      {ProjectedWkt("Transverse_Mercator", axes + R"(AXIS["E",EAST],AXIS["S",SOUTH])"), in_france,
+       true},
+      {ProjectedWkt("Transverse_Mercator", axes + R"(AXIS["N",NORTH],AXIS["E",EAST])"), in_france,
+       false},
+  };
+  const auto wgs84 = System(kWgs84);
+  for (const auto& [text, center, mirrors] : cases) {
+    const auto target = text.size() == 4 ? System(std::stoi(text)) : System(text);
+    const auto polygon = MakeRef<CPointSetGeometry>(mcPolygonShape);
+    polygon->AddPart(Square(center, 0.2));
+    polygon->AddPart(Square(center, 0.1, true));
+    const auto there = TransformShapeBetween(wgs84.get(), target.get(), *polygon);
+    EXPECT_EQ(RingOrientation(there->Part(0)), Orientation::kClockwise) << text;
+    EXPECT_EQ(RingOrientation(there->Part(1)), Orientation::kCounterClockwise) << text;
+    EXPECT_GT(GetShapeArea(*there), 0) << text;
+    // The same vertices, in the other order where the plane is mirrored.
+    const DPoint first = TransformPointBetween(wgs84.get(), target.get(), polygon->Part(0)[1]);
+    EXPECT_THAT(there->Part(0)[mirrors ? 3 : 1], IsNear(first, 1e-6)) << text;
+    // And back, to the vertices in their order.
+    const auto back = TransformShapeBetween(target.get(), wgs84.get(), *there);
+    for (UINT part = 0; part < 2; ++part) {
+      for (size_t i = 0; i < 5; ++i) {
+        EXPECT_THAT(back->Part(part)[i], IsNear(polygon->Part(part)[i], 1e-9)) << text;
+      }
+    }
+  }
+  // Between two systems that both mirror it, the plane is not mirrored.
+  const auto krovak = System(2065), by_gdal = System(*GdalText("EPSG:5513", false));
+  const auto polygon = MakeRef<CPointSetGeometry>(mcPolygonShape);
+  polygon->AddPart(Square(TransformPointBetween(wgs84.get(), krovak.get(), in_bohemia), 1e3));
+  const auto there = TransformShapeBetween(krovak.get(), by_gdal.get(), *polygon);
+  EXPECT_THAT(there->Part(0)[1], IsNear(polygon->Part(0)[1], 1e-3));
+  // Lines keep their direction.
+  const auto line = MakeRef<CPointSetGeometry>(mcLineShape);
+  line->AddPart(Square(in_bohemia, 0.2));
+  const auto moved = TransformShapeBetween(wgs84.get(), krovak.get(), *line);
+  EXPECT_THAT(moved->Part(0)[1],
+              IsNear(TransformPointBetween(wgs84.get(), krovak.get(), line->Part(0)[1]), 1e-6));
 }
 
 TEST(Transform, AbsurdDefinitionsEndAndPrintNothing) {

@@ -180,7 +180,10 @@ TEST(Wkt, TextsGiveTheirProj4Terms) {
       {shift("1,2,3,4,5,6"), "+ellps=intl +pm="},
       {GeographicWkt("D_North_American_1927,SPHEROID[s,1,2]"), "+ellps=clrk66 +datum=NAD27 "},
       {"GEOGCS[g,PRIMEM[Elsewhere,12.5]]", "+pm=12.5 "},
-      {"GEOGCS[g,PRIMEM[Roma,12,AUTHORITY[EPSG,8906]]]", "+pm=rome "},
+      // A meridian's name or code stands for its longitude only where the text gives that one.
+      {"GEOGCS[g,PRIMEM[Roma,12.4523333333333,AUTHORITY[EPSG,8906]]]", "+pm=rome "},
+      {"GEOGCS[g,PRIMEM[Roma,12,AUTHORITY[EPSG,8906]]]", "+pm=12 "},
+      {"GEOGCS[g,PRIMEM[Greenwich,-3.687375]]", "+pm=-3.687375 "},
       {unit("Foot,0.3048"),
        "+x_0=304.8 +y_0=0 +ellps=WGS84 +towgs84=0,0,0 +pm=greenwich +units=ft "},
       {unit("Pied,0.3048"), "+units=ft "},

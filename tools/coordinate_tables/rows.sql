@@ -2,7 +2,8 @@
 -- listed(section, code, shift), which holds codes.txt. The columns of each `_row` table are the
 -- fields of its struct in src/coordsys/epsg_tables.h.
 --
--- The database follows today's EPSG release. Each UPDATE puts back what release 6.5 had.
+-- The database follows today's EPSG release. Each UPDATE puts back what release 6.5 had, except
+-- where today's values are those that other software transforms with: the prime meridians.
 
 CREATE TEMP VIEW axis_unit AS
   SELECT coordinate_system_auth_name, coordinate_system_code, uom_code AS unit
@@ -19,10 +20,14 @@ UPDATE unit_row SET b = 12, c = 39.37 WHERE code = 9003;
 UPDATE unit_row SET b = 3.141592654, c = 180 WHERE code IN (9102, 9122);
 UPDATE unit_row SET b = 0, c = 0 WHERE code = 9203;
 
+-- The thirteen that texts name, and every one that a listed geographic system lies on, with
+-- today's longitudes: Madrid's was corrected by 50 m, and ATF lies on a Paris meridian of its own.
 CREATE TEMP TABLE prime_meridian_row AS
   SELECT code, '"' || lower(name) || '"', longitude, uom_code
-  FROM prime_meridian WHERE auth_name = 'EPSG' AND code BETWEEN 8901 AND 8913;
-UPDATE prime_meridian_row SET longitude = -3.411658 WHERE code = 8905;
+  FROM prime_meridian WHERE auth_name = 'EPSG' AND (code BETWEEN 8901 AND 8913 OR code IN (
+    SELECT prime_meridian_code FROM listed JOIN geodetic_crs AS crs USING (code)
+    JOIN geodetic_datum AS datum ON (datum.auth_name, datum.code) = (datum_auth_name, datum_code)
+    WHERE section = 'geographic' AND crs.auth_name = 'EPSG'));
 
 CREATE TEMP TABLE shift AS
   SELECT listed.code AS system, method_code, tx, ty, tz, rx, ry, rz, scale_difference,
@@ -46,8 +51,6 @@ CREATE TEMP TABLE geographic_row AS
   JOIN geodetic_datum AS datum ON (datum.auth_name, datum.code) = (datum_auth_name, datum_code)
   LEFT JOIN shift ON system = crs.code
   WHERE section = 'geographic' AND crs.auth_name = 'EPSG';
--- There was one Paris meridian.
-UPDATE geographic_row SET prime_meridian_code = 8903 WHERE prime_meridian_code = 8914;
 
 -- The listed projected systems of both authorities.
 CREATE TEMP TABLE projected AS

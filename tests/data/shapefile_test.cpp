@@ -23,14 +23,19 @@ namespace {
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
-/// Only a settled geometry file and record index have their records' bounds kept.
+/// Only settled files have their records' bounds kept.
 void SettleShapefile(const std::string& path) {
-  for (const char* extension : {".shp", ".shx"}) {
-    Settle(std::filesystem::path(path).replace_extension(extension));
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    const std::filesystem::path file = std::filesystem::path(path).replace_extension(extension);
+    if (std::filesystem::exists(file)) Settle(file);
   }
+  Settle(std::filesystem::path(path).parent_path());  // Else its names are looked up each time.
 }
 
 std::size_t DirectoryBytes() { return CShapefileDirectories::Shared().GetByteCount(); }
+
+/// Files that stayed as they were while a directory of them was made.
+bool Unchanged() { return true; }
 
 /// Points from (first, first) on along the diagonal, settled.
 std::string WriteDiagonal(const std::string& path, int first, int count) {
@@ -311,20 +316,20 @@ TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondT
   // Room for two directories of 100 records, and not for three.
   const std::size_t budget = 2 * CRecordDirectory::MemoryFor(100) + 1000;
   CShapefileDirectories directories(budget);
-  EXPECT_EQ(directories.Get(version(1), 100, read)->FindNext({4.5, 1, 7, -1}, 0), 5);
-  EXPECT_EQ(directories.Get(version(1), 100, read)->FindNext({4.5, 1, 7, -1}, 8), 100);
+  EXPECT_EQ(directories.Get(version(1), 100, read, Unchanged)->FindNext({4.5, 1, 7, -1}, 0), 5);
+  EXPECT_EQ(directories.Get(version(1), 100, read, Unchanged)->FindNext({4.5, 1, 7, -1}, 8), 100);
   EXPECT_EQ(reads, 100);
-  directories.Get(version(2), 100, read);
-  directories.Get(version(1), 100, read);
-  directories.Get(version(3), 100, read);  // Drops the second.
+  directories.Get(version(2), 100, read, Unchanged);
+  directories.Get(version(1), 100, read, Unchanged);
+  directories.Get(version(3), 100, read, Unchanged);  // Drops the second.
   EXPECT_EQ(reads, 300);
   EXPECT_LE(directories.GetByteCount(), budget);
-  directories.Get(version(1), 100, read);
+  directories.Get(version(1), 100, read, Unchanged);
   EXPECT_EQ(reads, 300);
-  directories.Get(version(2), 100, read);
+  directories.Get(version(2), 100, read, Unchanged);
   EXPECT_EQ(reads, 400);
 
-  EXPECT_FALSE(directories.Get(version(4), 10'000, read));
+  EXPECT_FALSE(directories.Get(version(4), 10'000, read, Unchanged));
   EXPECT_EQ(reads, 400);
 }
 
@@ -332,7 +337,7 @@ TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondT
 // is kept, and the next search builds it. A record that is no shape is kept without bounds.
 TEST(ShapefileDirectories, KeepNothingOfADirectoryThatCouldNotBeMade) {
   const std::function<void()> failures[] = {[] { throw std::bad_alloc(); },
-                                            [] { throw CFileException(); }};
+                                            [] { throw CFileException(EIO); }};
   for (const auto& fail : failures) {
     CShapefileDirectories directories(CRecordDirectory::MemoryFor(100) + 1000);
     int reads = 0;
@@ -342,9 +347,9 @@ TEST(ShapefileDirectories, KeepNothingOfADirectoryThatCouldNotBeMade) {
       const double x = index;
       return DRect{x, 0, x, 0};
     };
-    EXPECT_FALSE(directories.Get(ShapefileVersion(), 100, read));
+    EXPECT_FALSE(directories.Get(ShapefileVersion(), 100, read, Unchanged));
     EXPECT_EQ(directories.GetByteCount(), 0u);
-    const auto directory = directories.Get(ShapefileVersion(), 100, read);
+    const auto directory = directories.Get(ShapefileVersion(), 100, read, Unchanged);
     ASSERT_TRUE(directory);
     EXPECT_EQ(reads, 150);
     EXPECT_EQ(directory->FindNext({6.5, 1, 99, -1}, 0), 8);
@@ -358,10 +363,13 @@ TEST(RecordDirectory, ReckonsTheLargestCountWithoutOverflow) {
   EXPECT_EQ(CRecordDirectory::MemoryFor(INT_MAX),
             sizeof(CRecordDirectory) + (std::size_t{INT_MAX} + kRuns) * sizeof(DRect));
   int reads = 0;
-  EXPECT_FALSE(CShapefileDirectories(40 << 20).Get(ShapefileVersion(), INT_MAX, [&](int) {
-    ++reads;
-    return std::optional<DRect>();
-  }));
+  EXPECT_FALSE(CShapefileDirectories(40 << 20).Get(
+      ShapefileVersion(), INT_MAX,
+      [&](int) {
+        ++reads;
+        return std::optional<DRect>();
+      },
+      Unchanged));
   EXPECT_EQ(reads, 0);
 
   const TempFolder folder;

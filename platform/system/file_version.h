@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 
@@ -15,7 +16,15 @@ namespace orvane {
 /// Times are kept to the clock's tick, not to the nanosecond: two writes within one tick leave the
 /// same version behind, and a writer may set the modification time back. A version is only trusted
 /// to stand for its contents once it is settled.
+///
+/// Settling is judged by this process's monotonic clock alone, never by comparing the file's times
+/// with the local time: a file server's clock may run behind or ahead of the machine's. A version
+/// that the process has seen unchanged across looks further apart than a tick of the file's times
+/// can no longer be left behind again by a later write, so what is read after the later look is
+/// of it.
 struct FileVersion {
+  using Time = std::chrono::steady_clock::time_point;
+
   dev_t device = 0;
   ino_t inode = 0;
   std::int64_t size = 0;
@@ -24,8 +33,10 @@ struct FileVersion {
 
   static FileVersion Of(const struct stat& status);
 
-  /// Whether the file last changed so long ago that a later change cannot share its change time.
-  bool IsSettled() const;
+  /// Whether the process had seen this version of its file long enough before `looked`, a time
+  /// taken before the status that gave the version, that no later change can share it. Each call
+  /// counts as a sighting of the version, from now on.
+  bool IsSettled(Time looked = std::chrono::steady_clock::now()) const;
 
   friend auto operator<=>(const FileVersion&, const FileVersion&) = default;
 };

@@ -75,6 +75,7 @@ class ListingCache {
 
   /// Empty when the folder cannot be read.
   std::shared_ptr<const Listing> Read(const std::string& folder) {
+    const FileVersion::Time looked = std::chrono::steady_clock::now();
     struct stat status;
     if (stat(folder.c_str(), &status) != 0) return std::make_shared<Listing>(Names{});
     const FileVersion version = FileVersion::Of(status);
@@ -85,7 +86,7 @@ class ListingCache {
     Names names = ReadNames(folder);
     const bool whole = names.has_value();
     auto listing = std::make_shared<const Listing>(std::move(names));
-    if (whole && version.IsSettled()) {
+    if (whole && version.IsSettled(looked)) {
       cache_.Insert(folder, {version, listing}, listing->bytes + folder.capacity());
     }
     return listing;

@@ -7,7 +7,7 @@ namespace orvane {
 
 bool CanOpenFiles() {
   const int descriptor = open("/", O_PATH | O_CLOEXEC);
-  if (descriptor < 0) return errno != EMFILE && errno != ENFILE;
+  if (descriptor < 0) return !IsTransientError(errno);
   close(descriptor);
   return true;
 }

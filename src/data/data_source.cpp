@@ -7,10 +7,13 @@ namespace orvane {
 CDataSourceBase::CDataSourceBase() = default;
 CDataSourceBase::~CDataSourceBase() = default;
 
-void CDataSourceBase::SetCoordSystem(CCoordSystemData* system) { coord_system_ = system; }
+void CDataSourceBase::SetCoordSystem(CCoordSystemData* system) {
+  coord_system_ = system;
+  set_by_caller_ = true;
+}
 
-void CDataSourceBase::LoadCoordSystem(std::string_view path) {
-  coord_system_ = CreateCoordSystemDataFromFile(path);
+void CDataSourceBase::TakeFileCoordSystem(ComPtr<CCoordSystemData> system) const {
+  if (!set_by_caller_) coord_system_ = std::move(system);
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "data/expression.h"
 #include "data/field_info.h"
@@ -48,7 +49,12 @@ class CDataSourceBase : public CRefCounted<> {
   /// Lets go of the data. Cursors that are still held then read nothing.
   virtual void Close() = 0;
 
-  /// Null for none.
+  /// Until as many `ReleaseFiles`, a source over files reads those that it holds now, and looks no
+  /// more whether they changed: so that one drawing, or one search, reads one version of them.
+  virtual void HoldFiles() {}
+  virtual void ReleaseFiles() {}
+
+  /// Null for none. It then stays, whatever the data's files say later.
   virtual void SetCoordSystem(CCoordSystemData* system);
   virtual CCoordSystemData* GetCoordSystem() const { return coord_system_.get(); }
 
@@ -56,11 +62,29 @@ class CDataSourceBase : public CRefCounted<> {
   CDataSourceBase();
   ~CDataSourceBase() override;
 
-  /// Takes the coordinate system from a file of WKT text, unless that is missing or damaged.
-  void LoadCoordSystem(std::string_view path);
+  /// Takes the coordinate system that the data's own files give, null for none, unless a caller
+  /// has set one.
+  void TakeFileCoordSystem(ComPtr<CCoordSystemData> system) const;
 
  private:
-  ComPtr<CCoordSystemData> coord_system_;
+  mutable ComPtr<CCoordSystemData> coord_system_;  ///< Files that are followed may bring another.
+  bool set_by_caller_ = false;
+};
+
+/// Holds the files of a source, if any, for the length of its own life.
+class CHeldFiles {
+ public:
+  explicit CHeldFiles(ComPtr<CDataSourceBase> source) : source_(std::move(source)) {
+    if (source_) source_->HoldFiles();
+  }
+  CHeldFiles(const CHeldFiles&) = delete;
+  CHeldFiles& operator=(const CHeldFiles&) = delete;
+  ~CHeldFiles() {
+    if (source_) source_->ReleaseFiles();
+  }
+
+ private:
+  ComPtr<CDataSourceBase> source_;
 };
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "typelib/enumerations.h"
 
@@ -28,6 +29,13 @@ class CFieldInfo {
  protected:
   ~CFieldInfo() = default;
 };
+
+/// Whether the fields have these names, in this order: those that an expression compiled against
+/// them reads by their places.
+bool HasFieldNames(const CFieldInfo& fields, const std::vector<std::string>& names);
+
+/// The names of the fields, in their order; up to the first that cannot be read.
+std::vector<std::string> GetFieldNames(const CFieldInfo& fields);
 
 /// The first field of that name, in any case. The search ends at a name that cannot be read.
 std::optional<int> FindFieldIndex(const CFieldInfo& fields, std::string_view name);

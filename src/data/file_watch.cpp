@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "coordsys/coord_system_data.h"
+#include "platform/system/byte_reader.h"
+#include "server/file.h"
+
 namespace orvane {
 namespace {
 
@@ -26,11 +30,11 @@ std::optional<FileVersion> FolderVersionAt(const std::string& native) {
 }
 
 CFileWatch::CFileWatch(std::vector<std::string> native_paths)
-    : paths_(std::move(native_paths)), seen_(Look()) {}
+    : paths_(std::move(native_paths)), looked_(std::chrono::steady_clock::now()), seen_(Look()) {}
 
 void CFileWatch::Confirm() {
-  steady_ = Look() == seen_ && std::ranges::all_of(seen_, [](const auto& version) {
-              return !version || version->IsSettled();
+  steady_ = Look() == seen_ && std::ranges::all_of(seen_, [&](const auto& version) {
+              return !version || version->IsSettled(looked_);
             });
 }
 
@@ -39,6 +43,16 @@ std::vector<std::optional<FileVersion>> CFileWatch::Look() const {
   versions.reserve(paths_.size());
   for (const std::string& path : paths_) versions.push_back(VersionAt(path));
   return versions;
+}
+
+ComPtr<CCoordSystemData> ReadCoordSystemFile(bool& whole, std::string_view path) {
+  return OpenCompanion<ComPtr<CCoordSystemData>>(
+             whole,
+             [&] {
+               auto system = MakeRef<CCoordSystemData>();
+               return system->SetFromWkt(AsText(CFile::Open(path).ReadAll())) ? system : nullptr;
+             })
+      .value_or(nullptr);
 }
 
 }  // namespace orvane

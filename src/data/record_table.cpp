@@ -17,6 +17,11 @@ bool TakesAll(const DRect& box, const DRect& extent) {
 
 }  // namespace
 
+void CRecordTable::HoldFiles() {
+  if (holds_ == 0) GetExtent();  // The last look until the files are let go.
+  ++holds_;
+}
+
 ComPtr<CRecordCursor> CRecordTable::SearchExtent(const DRect& box) {
   return TryOr(nullptr, [&] { return MakeCursor(box); });
 }

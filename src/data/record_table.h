@@ -26,6 +26,13 @@ class CRecordTable : public CDataSourceBase {
 
   virtual int GetRecordCount() const = 0;
 
+  /// Changes each time the source takes up other files, or finds those it holds changed: the
+  /// records that a cursor made before found are then no longer the table's.
+  unsigned GetFilesVersion() const { return files_version_; }
+
+  void HoldFiles() final;
+  void ReleaseFiles() final { --holds_; }
+
   /// True of a source that has lost its records to `Close` but still counts them.
   virtual bool IsClosed() const { return false; }
 
@@ -42,6 +49,13 @@ class CRecordTable : public CDataSourceBase {
   /// Nothing for a record without a shape.
   virtual std::optional<DRect> GetRecordExtent(int index) = 0;
 
+ protected:
+  /// Whether the files are to be read as they are held, without a look whether they changed.
+  bool AreFilesHeld() const { return holds_ > 0; }
+
+  /// Ends every cursor made before.
+  void FilesChanged() const { ++files_version_; }
+
  private:
   /// One bit to a record, set for those that may meet the box. Nothing without a usable index.
   virtual std::optional<CBitArray> SearchIndex(const DRect& /*box*/) { return std::nullopt; }
@@ -52,6 +66,9 @@ class CRecordTable : public CDataSourceBase {
 
   /// Over the records that may meet the box; over all when there is none.
   ComPtr<CTableCursor> MakeCursor(std::optional<DRect> box);
+
+  mutable unsigned files_version_ = 0;
+  int holds_ = 0;
 };
 
 }  // namespace orvane

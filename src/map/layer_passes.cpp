@@ -10,7 +10,9 @@ CLayerPasses::CLayerPasses(const CInterfaceArray<CLayer>& layers, const CDrawPar
     : params_(params), labels_(params.view->MapToDevice(params.view_extent)) {
   const double scale = params.view->GetMapScale();
   for (const auto& layer : layers) {
-    if (layer->IsVisibleAtScale(scale)) visible_.push_back(layer);
+    if (!layer->IsVisibleAtScale(scale)) continue;
+    visible_.push_back(layer);
+    held_.emplace_back(layer->data().GetDataSource());
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "image/map_image.h"
@@ -12,7 +13,8 @@ namespace orvane {
 /// The labels of points are placed first, from the top layer down, since a point's name has few
 /// places to go. Then the layers are drawn from the bottom up, and the lines and polygons among
 /// them place their labels in the room that is left. All labels go on last, so that no layer covers
-/// one, unless their layer asks for them at once.
+/// one, unless their layer asks for them at once. Each layer's files are held from the first pass
+/// to the last, so that all of them read one version, whatever is written meanwhile.
 class CLayerPasses {
  public:
   /// `layers` has the top one first.
@@ -33,6 +35,7 @@ class CLayerPasses {
   bool CopyCanvasToOverlay();
 
   CInterfaceArray<CLayer> visible_;
+  std::deque<CHeldFiles> held_;  ///< Each pass reads the files that the first read.
   const CDrawParams& params_;
   CDrawContext labels_;
   CMapImage overlay_;  ///< Half-transparent layers are drawn on it, and blended back.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <type_traits>
+
+#include "platform/system/transient_error.h"
 
 namespace orvane {
 
@@ -12,22 +15,47 @@ class CException : public std::exception {};
 /// The ordinary failure: a bad argument, malformed data, a step that did not succeed.
 class CUserException : public CException {};
 
-/// A file operation failed.
-class CFileException : public CException {};
+/// A file operation failed, for the reason that the system's error number gives.
+class CFileException : public CException {
+ public:
+  explicit CFileException(int error) : error_(error) {}
+
+  int error() const { return error_; }
+
+ private:
+  int error_;
+};
 
 /// Stored data is malformed: too short, a bad magic, an impossible position.
 class CArchiveException : public CException {};
 
-/// What `body` returns, or `fallback` when it finds its data malformed, which they stay. Any other
-/// failure, of the system or of memory, may pass: it is thrown on, so that no one keeps its result.
+/// Whether the failure that is being handled lasts until its file or folder changes: malformed
+/// data, and a file that cannot be opened for a reason that does not pass by itself (`EACCES`,
+/// `ENOENT`, `ENOTDIR`, `ELOOP`). Memory and descriptors that ran out, a call cut short, a device
+/// that failed once, may pass. Only inside a `catch`.
+inline bool FailureLasts() {
+  try {
+    throw;
+  } catch (const CFileException& failure) {
+    return !IsTransientError(failure.error());
+  } catch (const CArchiveException&) {
+    return true;
+  } catch (const CUserException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+/// What `body` returns, or `fallback` after a failure that lasts, which no new attempt mends. One
+/// that may pass is thrown on, so that no one keeps its result and the next look tries again.
 template <class Body, class Result = std::invoke_result_t<Body&>>
-Result UnlessMalformed(std::type_identity_t<Result> fallback, Body&& body) {
+Result UnlessLasting(std::type_identity_t<Result> fallback, Body&& body) {
   try {
     return body();
-  } catch (const CArchiveException&) {
-    return fallback;
-  } catch (const CUserException&) {
-    return fallback;
+  } catch (...) {
+    if (FailureLasts()) return fallback;
+    throw;
   }
 }
 

@@ -20,7 +20,7 @@ auto Checked(auto system_call) {
   for (;;) {
     const auto result = system_call();
     if (result >= 0) return result;
-    if (errno != EINTR) throw CFileException();
+    if (errno != EINTR) throw CFileException(errno);
   }
 }
 
@@ -39,7 +39,7 @@ CFile::CFile(std::string_view path, int flags) {
 
 CFile CFile::Open(std::string_view path) {
   CFile file(path, O_RDONLY | O_NONBLOCK);
-  if (!S_ISREG(StatusOf(file.descriptor_).st_mode)) throw CFileException();
+  if (!S_ISREG(StatusOf(file.descriptor_).st_mode)) throw CFileException(EINVAL);
   return file;
 }
 
@@ -101,7 +101,7 @@ void CFile::SetPermissions(unsigned permissions) {
 
 void CFile::Close() {
   if (descriptor_ != kClosed && close(std::exchange(descriptor_, kClosed)) != 0) {
-    throw CFileException();
+    throw CFileException(errno);
   }
 }
 

@@ -38,17 +38,17 @@ std::optional<unsigned> ReplaceablePermissions(const std::string& native_path) {
   struct stat status;
   if (lstat(native_path.c_str(), &status) != 0) {
     if (errno == ENOENT) return std::nullopt;
-    throw CFileException();
+    throw CFileException(errno);
   }
-  if (!S_ISREG(status.st_mode)) throw CFileException();
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw CFileException();
+  if (!S_ISREG(status.st_mode)) throw CFileException(EINVAL);
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw CFileException(EACCES);
   // Without blocking and without following, in case another file has taken its place since.
   const int descriptor =
       open(native_path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) throw CFileException();
+  if (descriptor < 0) throw CFileException(errno);
   const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
   close(descriptor);
-  if (!regular) throw CFileException();
+  if (!regular) throw CFileException(EINVAL);
   return status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
 }
 
@@ -127,17 +127,17 @@ CPendingFile::Created CPendingFile::Create(std::string_view destination) {
       const FileVersion created = file.GetVersion();
       if (fstat(descriptor, &locked) != 0 || locked.st_dev != created.device ||
           locked.st_ino != created.inode) {
-        throw CFileException();
+        throw CFileException(EAGAIN);
       }
     } else if (errno != ENOENT) {
-      throw CFileException();
+      throw CFileException(errno);
     }
     if (descriptor >= 0 && locked.st_nlink > 0) {
       kept = true;
       return {std::move(path), std::move(native_path), std::move(native_destination),
               std::move(file), std::move(lock)};
     }
-    if (attempt == kMostAttempts) throw CFileException();
+    if (attempt == kMostAttempts) throw CFileException(EAGAIN);
   }
 }
 
@@ -159,7 +159,7 @@ void CPendingFile::Complete() {
 void CPendingFile::Commit() {
   Complete();
   if (std::rename(native_path_.c_str(), native_destination_.c_str()) != 0) {
-    throw CFileException();
+    throw CFileException(errno);
   }
   committed_ = true;
   lock_ = Lock();

@@ -1,10 +1,16 @@
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <future>
+#include <latch>
 #include <random>
+#include <thread>
 
 #include "coordsys/coord_system_data.h"
 #include "data/field_list.h"
@@ -23,14 +29,19 @@ namespace {
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
-/// Only a settled geometry file and record index have their records' bounds kept.
+/// Only settled files have their records' bounds kept.
 void SettleShapefile(const std::string& path) {
-  for (const char* extension : {".shp", ".shx"}) {
-    Settle(std::filesystem::path(path).replace_extension(extension));
+  for (const char* extension : {".shp", ".shx", ".dbf"}) {
+    const std::filesystem::path file = std::filesystem::path(path).replace_extension(extension);
+    if (std::filesystem::exists(file)) Settle(file);
   }
+  Settle(std::filesystem::path(path).parent_path());  // Else its names are looked up each time.
 }
 
 std::size_t DirectoryBytes() { return CShapefileDirectories::Shared().GetByteCount(); }
+
+/// Files that stayed as they were while a directory of them was made.
+bool Unchanged() { return true; }
 
 /// Points from (first, first) on along the diagonal, settled.
 std::string WriteDiagonal(const std::string& path, int first, int count) {
@@ -311,20 +322,20 @@ TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondT
   // Room for two directories of 100 records, and not for three.
   const std::size_t budget = 2 * CRecordDirectory::MemoryFor(100) + 1000;
   CShapefileDirectories directories(budget);
-  EXPECT_EQ(directories.Get(version(1), 100, read)->FindNext({4.5, 1, 7, -1}, 0), 5);
-  EXPECT_EQ(directories.Get(version(1), 100, read)->FindNext({4.5, 1, 7, -1}, 8), 100);
+  EXPECT_EQ(directories.Get(version(1), 100, read, Unchanged)->FindNext({4.5, 1, 7, -1}, 0), 5);
+  EXPECT_EQ(directories.Get(version(1), 100, read, Unchanged)->FindNext({4.5, 1, 7, -1}, 8), 100);
   EXPECT_EQ(reads, 100);
-  directories.Get(version(2), 100, read);
-  directories.Get(version(1), 100, read);
-  directories.Get(version(3), 100, read);  // Drops the second.
+  directories.Get(version(2), 100, read, Unchanged);
+  directories.Get(version(1), 100, read, Unchanged);
+  directories.Get(version(3), 100, read, Unchanged);  // Drops the second.
   EXPECT_EQ(reads, 300);
   EXPECT_LE(directories.GetByteCount(), budget);
-  directories.Get(version(1), 100, read);
+  directories.Get(version(1), 100, read, Unchanged);
   EXPECT_EQ(reads, 300);
-  directories.Get(version(2), 100, read);
+  directories.Get(version(2), 100, read, Unchanged);
   EXPECT_EQ(reads, 400);
 
-  EXPECT_FALSE(directories.Get(version(4), 10'000, read));
+  EXPECT_FALSE(directories.Get(version(4), 10'000, read, Unchanged));
   EXPECT_EQ(reads, 400);
 }
 
@@ -332,7 +343,7 @@ TEST(ShapefileDirectories, MakeEachVersionOnceAndDropTheLeastRecentlyUsedBeyondT
 // is kept, and the next search builds it. A record that is no shape is kept without bounds.
 TEST(ShapefileDirectories, KeepNothingOfADirectoryThatCouldNotBeMade) {
   const std::function<void()> failures[] = {[] { throw std::bad_alloc(); },
-                                            [] { throw CFileException(); }};
+                                            [] { throw CFileException(EIO); }};
   for (const auto& fail : failures) {
     CShapefileDirectories directories(CRecordDirectory::MemoryFor(100) + 1000);
     int reads = 0;
@@ -342,9 +353,9 @@ TEST(ShapefileDirectories, KeepNothingOfADirectoryThatCouldNotBeMade) {
       const double x = index;
       return DRect{x, 0, x, 0};
     };
-    EXPECT_FALSE(directories.Get(ShapefileVersion(), 100, read));
+    EXPECT_FALSE(directories.Get(ShapefileVersion(), 100, read, Unchanged));
     EXPECT_EQ(directories.GetByteCount(), 0u);
-    const auto directory = directories.Get(ShapefileVersion(), 100, read);
+    const auto directory = directories.Get(ShapefileVersion(), 100, read, Unchanged);
     ASSERT_TRUE(directory);
     EXPECT_EQ(reads, 150);
     EXPECT_EQ(directory->FindNext({6.5, 1, 99, -1}, 0), 8);
@@ -358,10 +369,13 @@ TEST(RecordDirectory, ReckonsTheLargestCountWithoutOverflow) {
   EXPECT_EQ(CRecordDirectory::MemoryFor(INT_MAX),
             sizeof(CRecordDirectory) + (std::size_t{INT_MAX} + kRuns) * sizeof(DRect));
   int reads = 0;
-  EXPECT_FALSE(CShapefileDirectories(40 << 20).Get(ShapefileVersion(), INT_MAX, [&](int) {
-    ++reads;
-    return std::optional<DRect>();
-  }));
+  EXPECT_FALSE(CShapefileDirectories(40 << 20).Get(
+      ShapefileVersion(), INT_MAX,
+      [&](int) {
+        ++reads;
+        return std::optional<DRect>();
+      },
+      Unchanged));
   EXPECT_EQ(reads, 0);
 
   const TempFolder folder;
@@ -488,6 +502,153 @@ TEST(Shapefile, ReadsItsFilesAsANewSourceDoesAfterTheyChange) {
       EXPECT_FALSE(CursorAt(source, 1)->GetShape() || CursorAt(source, 2)->GetShape());
     }
   }
+}
+
+/// How many records a walk of the cursor visits, up to a bound that a cursor which runs on for ever
+/// reaches.
+int Steps(const ComPtr<CRecordCursor>& cursor) {
+  constexpr int kBound = 100;
+  int steps = 0;
+  for (bool more = cursor->MoveFirst(); more && steps < kBound; more = cursor->MoveNext()) ++steps;
+  return steps;
+}
+
+// A cursor found its records in the files that its source held: once the source takes up others,
+// as renamed onto the old, with more records, it is at its end. The cursor of an index's
+// selection, too, which stands on no record past those that the index marked.
+TEST(Shapefile, CursorsEndOnceTheirSourceTakesUpOtherFiles) {
+  const TempFolder folder, elsewhere;
+  const std::string path = WriteDiagonal(folder / "a.shp", 0, 7);
+  ASSERT_TRUE(BuildSpatialIndex(path, 2));
+  SettleShapefile(path);
+  const CSearchRect window({2.5, 4.5, 4.5, 2.5});
+  const auto kept = Open(path);
+  const std::vector<ComPtr<CRecordCursor>> cursors = {
+      kept->SearchExtent({20, 30, 30, 20}), kept->SearchExtent(window.GetExtent()),
+      kept->SearchAll(), kept->SearchShape(&window, mcIntersect, nullptr)};
+  EXPECT_EQ(IdsOf(cursors[0]), Ids());
+  EXPECT_THAT(IdsOf(cursors[1]), testing::IsSupersetOf({3, 4}));  // Those that the index gives.
+
+  WriteDiagonal(elsewhere / "a.shp", 0, 12);
+  for (const char* name : {"a.shp", "a.shx", "a.dbf"}) {
+    std::filesystem::rename(elsewhere / name, folder / name);
+  }
+  EXPECT_EQ(kept->GetExtent(), (DRect{0, 11, 11, 0}));
+  for (const auto& cursor : cursors) {
+    EXPECT_EQ(Steps(cursor), 0);
+    EXPECT_FALSE(cursor->MoveTo(Variant(3)) || cursor->GetRecord() || cursor->GetShape());
+  }
+  EXPECT_EQ(IdsOf(kept->SearchExtent(window.GetExtent())), (Ids{3, 4}));
+}
+
+// While its files are held, a source reads those that it holds, as one drawing does from its first
+// pass to its last; once let go, it takes up what was written meanwhile.
+TEST(Shapefile, ReadsTheFilesThatItHoldsUntilItLetsThemGo) {
+  const TempFolder folder, elsewhere;
+  const std::string path = WriteDiagonal(folder / "a.shp", 0, 7);
+  const auto kept = Open(path);
+  kept->HoldFiles();
+  const auto cursor = kept->SearchAll();
+  WriteDiagonal(elsewhere / "a.shp", 40, 3);
+  for (const char* name : {"a.shp", "a.shx", "a.dbf"}) {
+    std::filesystem::rename(elsewhere / name, folder / name);
+  }
+  EXPECT_EQ(kept->GetExtent(), (DRect{0, 6, 6, 0}));
+  EXPECT_EQ(IdsOf(kept->SearchExtent({4.5, 99, 99, 4.5})), (Ids{5, 6}));
+  EXPECT_EQ(Steps(cursor), 7);
+  kept->ReleaseFiles();
+  EXPECT_EQ(kept->GetExtent(), (DRect{40, 42, 42, 40}));
+  EXPECT_EQ(Steps(cursor), 0);
+}
+
+// What could not be read while descriptors ran out, before or after the table, comes back at the
+// next look: the coordinate system too.
+TEST(Shapefile, ReadsItsProjectionFileAgainWhereDescriptorsRanOut) {
+  for (const int left : {2, 3}) {  // For the geometry and the record index; and for the table.
+    SCOPED_TRACE(left);
+    const TempFolder folder;
+    const std::string path = WriteDiagonal(folder / "a.shp", 0, 4);
+    WriteFile(folder / "a.prj", ReadFile(SourcePath("examples/data/countries.prj")));
+    rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lowered{std::min<rlim_t>(limit.rlim_cur, 512), limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> taken;
+    for (int descriptor; (descriptor = dup(0)) >= 0;) taken.push_back(descriptor);
+    for (int i = 0; i < left; ++i) close(taken.back()), taken.pop_back();
+    const auto source = Open(path);
+    EXPECT_FALSE(source->GetCoordSystem());
+    for (const int descriptor : taken) close(descriptor);
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    EXPECT_EQ(source->GetFieldInfo().GetFieldCount(), 1);
+    ASSERT_TRUE(source->GetCoordSystem());
+    EXPECT_EQ(source->GetCoordSystem()->GetUnit(), mcDegree);
+  }
+}
+
+/// How often a file of the folder is opened while `body` runs.
+int OpensOf(const std::string& folder, const std::string& name, const std::function<void()>& body) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  Require(watch >= 0 && inotify_add_watch(watch, folder.c_str(), IN_OPEN) >= 0);
+  body();
+  int opens = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t size; (size = read(watch, events, sizeof(events))) > 0;) {
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0 && name == event->name) ++opens;
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  return opens;
+}
+
+// A table that the process may not read stays unread until it or its folder changes: the files are
+// not opened again at each search. Run as a user to whom permissions apply, which root is not.
+TEST(Shapefile, KeepsATableThatItMayNotReadUntilItChanges) {
+  const TempFolder folder;
+  const std::string path = WriteDiagonal(folder / "a.shp", 0, 4);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((folder / "a.dbf").c_str(), 0), 0);
+  SettleFolder(folder.path());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(255);
+    const auto source = Open(path);
+    const int opens = OpensOf(folder.path(), "a.shp", [&] {
+      for (int i = 0; i < 20; ++i) source->SearchExtent({0.5, 9, 9, 0.5});
+    });
+    _exit(source->GetFieldInfo().GetFieldCount() == 0 ? std::min(opens, 100) : 200);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A directory is checked against the files once it is made, before any search that waited for it
+// has it: when they changed meanwhile, none of those searches uses it.
+TEST(ShapefileDirectories, GiveNoneWhoWaitedADirectoryOfFilesThatChanged) {
+  CShapefileDirectories directories(CRecordDirectory::MemoryFor(10) + 1000);
+  std::latch reading(1);
+  const CRecordDirectory::Reader slow = [&](int index) {
+    if (index == 0) reading.count_down();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::optional<DRect>({0, 0, 0, 0});
+  };
+  auto builder = std::async(std::launch::async, [&] {
+    return directories.Get(ShapefileVersion(), 10, slow, [] { return false; });
+  });
+  reading.wait();
+  const auto waited = directories.Get(
+      ShapefileVersion(), 10, [](int) { return std::optional<DRect>(); }, Unchanged);
+  EXPECT_FALSE(builder.get());
+  EXPECT_FALSE(waited);
+  EXPECT_EQ(directories.GetByteCount(), 0u);
 }
 
 TEST(Shapefile, SurvivesAnyOneDamagedByte) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <set>
 
 #include "data/index/spatial_index.h"
 #include "server/conversions.h"
@@ -78,6 +79,36 @@ Function African(shown)
   African = Listed(shown.Layer(0).SearchExpression("continent = " & Chr(34) & "Africa" & Chr(34)))
 End Function
 
+Function Styled(file)
+  Set Styled = Opened(file)
+  Styled.Layer(0).LabelExpression = "UCase(name) & iso_a3"
+  With Styled.Layer(0).Renderer.Add()
+    .Expression = "pop_est > 100000000"
+    .Symbol.FillColor = RGB(0, 160, 0)
+  End With
+End Function
+
+' A search's records, three of them read now.
+Function Searched(shown)
+  Set Searched = shown.Layer(0).SearchShape(SouthAmerica(), mcIntersect, "")
+  Searched.MoveNext
+  Searched.MoveNext
+End Function
+
+' The records that are left, read after another request has looked at the layer: each as
+' "|id=name", until they end or fail.
+Function Rest(shown, records)
+  Dim looked, i
+  looked = shown.Layer(0).Extent.Left
+  On Error Resume Next
+  For i = 1 To 500
+    If records.EOF Or Err.Number <> 0 Then Exit For
+    Rest = Rest & "|" & records.FeatureID & "=" & records("name")
+    If Err.Number <> 0 Then Exit For
+    records.MoveNext
+  Next
+End Function
+
 Function FirstRecords(shown)
   Dim records, i
   Set records = shown.Layer(0).Recordset
@@ -149,6 +180,35 @@ void WriteInPlace(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(file << bytes << std::flush);
   }
   std::filesystem::resize_file(path, bytes.size());
+}
+
+/// The bytes of an image.
+std::string Bytes(const Variant& image) {
+  const auto bytes = VariantBytes(image);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+/// The table with a text field "extra" in front of the others, as a new version of a table may
+/// have.
+std::string WithFieldInFront(const std::string& dbf) {
+  const std::uint32_t count = LittleEndianAt(dbf, 4, 4);
+  const std::uint32_t header = LittleEndianAt(dbf, 8, 2);
+  const std::uint32_t length = LittleEndianAt(dbf, 10, 2);
+  std::string result = dbf.substr(0, 32);
+  result[8] = static_cast<char>((header + 32) & 0xFF),
+  result[9] = static_cast<char>((header + 32) >> 8);
+  result[10] = static_cast<char>((length + 4) & 0xFF),
+  result[11] = static_cast<char>((length + 4) >> 8);
+  std::string field(32, '\0');
+  field.replace(0, 5, "extra");
+  field[11] = 'C';
+  field[16] = 4;
+  result += field + dbf.substr(32, header - 32);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::string record = dbf.substr(header + length * i, length);
+    result += record.substr(0, 1) + "abcd" + record.substr(1);
+  }
+  return result + '\x1A';
 }
 
 void WriteInPlace(const std::string& title, const Shapefile& files) {
@@ -289,6 +349,70 @@ TEST_F(ChangingFiles, KeptMapShowsWhatANewMapShowsAfterItsIndexChanges) {
              index, std::filesystem::last_write_time(path_) + std::chrono::hours(1));
        },
        [&] { std::filesystem::remove(index); }});
+}
+
+// Labels and colours come from expressions over the fields, which are compiled again when a table
+// with other fields takes the old one's place.
+TEST_F(ChangingFiles, KeptMapLabelsAndColoursByTheFieldsOfItsNewTable) {
+  SettleFolder(folder_.path());
+  const Variant kept = page_.Run("Styled", {CStringToVariant(path_)});
+  const Variant before = page_.Run("Whole", {kept});
+  const std::string pending = folder_ / "pending.dbf";
+  WriteFile(pending, WithFieldInFront(original_.dbf));
+  std::filesystem::rename(pending, title_ + ".dbf");
+  for (const bool settled : {false, true}) {
+    SCOPED_TRACE(settled ? "settled" : "just changed");
+    if (settled) SettleFolder(folder_.path());
+    const Variant expected = page_.Run("Whole", {page_.Run("Styled", {CStringToVariant(path_)})});
+    EXPECT_TRUE(Bytes(expected) == Bytes(before));
+    EXPECT_TRUE(Bytes(page_.Run("Whole", {kept})) == Bytes(expected));
+  }
+}
+
+/// "|id=name" as `Rest` lists them, into pairs.
+std::set<std::string> Pairs(const std::string& listed) {
+  std::set<std::string> pairs;
+  for (std::size_t at = listed.find('|'); at != std::string::npos;) {
+    const std::size_t next = listed.find('|', at + 1);
+    pairs.insert(listed.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+    at = next;
+  }
+  return pairs;
+}
+
+// A recordset that goes on while its layer takes up files renamed onto the old, or cut short, reads
+// records of one version as they are, or ends: never another's records in the place of those that
+// its search found, nor ones that the search did not find.
+TEST_F(ChangingFiles, RecordsetReadsOneVersionOrEndsWhileItsLayerReopens) {
+  const auto replace = [&](const Shapefile& files) {
+    const std::string pending = folder_ / "pending";
+    for (const auto& [extension, bytes] :
+         {std::pair{".shp", files.shp}, {".shx", files.shx}, {".dbf", files.dbf}}) {
+      WriteFile(pending + extension, bytes);
+      std::filesystem::rename(pending + extension, title_ + extension);
+    }
+  };
+  const std::function<void()> changes[] = {
+      [&] { replace(Reordered(original_, Order(count_ - 1, 0, -1))); },
+      [&] { replace(Reordered(original_, Order(0, count_ / 2))); },
+      [&] { WriteInPlace(title_, Reordered(original_, Order(count_ / 2, count_ - 1))); }};
+  for (std::size_t step = 0; step < std::size(changes); ++step) {
+    SCOPED_TRACE("change " + std::to_string(step));
+    replace(original_);
+    SettleFolder(folder_.path());
+    const Variant kept = page_.Run("Opened", {CStringToVariant(path_)});
+    const std::set<std::string> old_pairs =
+        Pairs(ToText(page_.Run("Rest", {kept, page_.Run("Searched", {kept})})));
+    ASSERT_GT(old_pairs.size(), 5u);
+    const Variant records = page_.Run("Searched", {kept});
+    changes[step]();
+    const Variant fresh = page_.Run("Opened", {CStringToVariant(path_)});
+    const std::set<std::string> new_pairs =
+        Pairs(ToText(page_.Run("Rest", {fresh, page_.Run("Searched", {fresh})})));
+    const std::set<std::string> rest = Pairs(ToText(page_.Run("Rest", {kept, records})));
+    EXPECT_TRUE(std::ranges::includes(old_pairs, rest) || std::ranges::includes(new_pairs, rest))
+        << ToText(page_.Run("Rest", {kept, page_.Run("Searched", {kept})}));
+  }
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ TEST(Threads, SearchingTheSameFileShareOneDirectory) {
     rows.push_back({{{{x, y}, {x + 0.5, y + 0.5}}}});
   }
   const std::string path = WriteShapefile(folder / "grid.shp", mcLineShape, {{"NAME"}}, rows);
-  Settle(path);
-  Settle(folder / "grid.shx");
+  SettleFolder(folder.path());
 
   const DRect box{10.25, 20.25, 12.25, 18.25};
   const Ids expected{1810, 1811, 1812, 1910, 1911, 1912, 2010, 2011, 2012};

@@ -28,7 +28,7 @@ class CExtentCursor final : public CTableCursor {
   bool MoveOnFrom(int first) {
     if (box_ && directory_) {
       const int found = directory_->FindNext(*box_, first);
-      return StandOn(found < directory_->size() ? found : GetRecordCount());
+      return StandOn(found < directory_->size() ? found : kPastEnd);
     }
     for (int index = first; StandOn(index); ++index) {
       if (!box_ || MeetsBox()) return true;

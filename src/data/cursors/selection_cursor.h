@@ -21,8 +21,10 @@ class CSelectionCursor final : public CTableCursor {
  private:
   bool MoveToIndex(int index) override { return selection_.Test(index) && StandOn(index); }
 
+  /// Past the last marked record there is none, though the table may have grown since.
   bool MoveOnFrom(std::size_t first) {
-    return StandOn(static_cast<int>(selection_.FindNextSet(first)));
+    const std::size_t found = selection_.FindNextSet(first);
+    return StandOn(found < selection_.size() ? static_cast<int>(found) : kPastEnd);
   }
 
   CBitArray selection_;

@@ -28,6 +28,10 @@ void CExprValue::Reset() {
   is_compiled_ = false;
 }
 
+void CExprValue::FollowFields(const CFieldInfo& fields) {
+  if (is_compiled_ && !script_->IsParsedFor(fields)) Reset();
+}
+
 bool CExprValue::Compile(const CFieldInfo& fields) {
   return TryOr(false, [&] {
     if (!script_) script_.emplace();

@@ -24,6 +24,10 @@ class CExprValue {
   /// Drops the compiled expression, so that the next evaluation compiles anew.
   void Reset();
 
+  /// Resets it unless it was compiled against fields of these names, which the records are to
+  /// have from now on.
+  void FollowFields(const CFieldInfo& fields);
+
  private:
   bool Compile(const CFieldInfo& fields);
 

@@ -28,6 +28,7 @@ CScriptExpr::~CScriptExpr() = default;
 HRESULT CScriptExpr::Parse(const CFieldInfo& fields, std::string_view text) {
   if (text.empty()) return E_INVALIDARG;
   return Guard(E_FAIL, [&] {
+    field_names_ = GetFieldNames(fields);
     const std::string assignment = "f.Result=" + RewriteExpression(fields, text);
     // The text may be a visitor's, so it must bring no statements of its own. An assignment with
     // nothing after it also reads as one expression: a comparison.

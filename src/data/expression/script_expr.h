@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/expression.h"
+#include "data/field_info.h"
 
 namespace orvane {
 
@@ -24,6 +26,10 @@ class CScriptExpr final : public CExpression {
   /// one expression is. The records that are evaluated afterwards must have these fields.
   HRESULT Parse(const CFieldInfo& fields, std::string_view text);
 
+  /// Whether it was parsed against fields of the same names in the same places: those of a source
+  /// whose files were replaced may not be.
+  bool IsParsedFor(const CFieldInfo& fields) const { return HasFieldNames(fields, field_names_); }
+
   std::optional<bool> EvalBool(CRecord& record) override;
 
   /// False when the evaluation fails, and for Empty and Null.
@@ -34,6 +40,7 @@ class CScriptExpr final : public CExpression {
 
   ComPtr<CExprEval> evaluator_;
   std::unique_ptr<CScriptSite> site_;
+  std::vector<std::string> field_names_;  ///< Of the fields that it was parsed against.
 };
 
 }  // namespace orvane

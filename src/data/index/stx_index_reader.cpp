@@ -11,7 +11,7 @@ std::optional<CStxIndexReader> CStxIndexReader::Open(std::string_view data_path,
                                                      std::string_view extension, int record_count) {
   const std::string path = CompanionPath(data_path, extension);
   if (!FileExists(path)) return std::nullopt;
-  return UnlessMalformed(std::nullopt, [&]() -> std::optional<CStxIndexReader> {
+  return UnlessLasting(std::nullopt, [&]() -> std::optional<CStxIndexReader> {
     CFile file = CFile::Open(path);
     if (file.GetLastWriteTime() < CFile::Open(data_path).GetLastWriteTime()) return std::nullopt;
     return CStxIndexReader(std::move(file), record_count);

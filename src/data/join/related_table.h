@@ -53,6 +53,8 @@ class CRelatedTable final : public CDataSourceBase {
                                     CExpression* filter) override;
   ComPtr<CRecordCursor> SearchAll() override;
   void Close() override;
+  void HoldFiles() override { base_->HoldFiles(); }
+  void ReleaseFiles() override { base_->ReleaseFiles(); }
   void SetCoordSystem(CCoordSystemData* system) override { base_->SetCoordSystem(system); }
   CCoordSystemData* GetCoordSystem() const override { return base_->GetCoordSystem(); }
 

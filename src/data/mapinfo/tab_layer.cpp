@@ -1,5 +1,6 @@
 #include "data/mapinfo/tab_layer.h"
 
+#include "coordsys/coord_system_data.h"
 #include "data/file_watch.h"
 #include "data/index/stx_index_reader.h"
 #include "data/mapinfo/tab_shape_reader.h"
@@ -13,7 +14,8 @@ namespace {
 
 /// The files of a native table that are read: a seamless table's or a view's own tables are not
 /// looked at again.
-constexpr std::string_view kTableExtensions[] = {".tab", ".dat", ".map", ".id", kTabIndexExtension};
+constexpr std::string_view kTableExtensions[] = {".tab", ".dat", ".map", ".id", kTabIndexExtension,
+                                                 ".tpj"};
 
 /// A table kept open follows its files as a shapefile does: each search, and each look at its
 /// extent or fields, first finds whether they are still those that it opened, as they were, and
@@ -23,7 +25,7 @@ class CTabLayer final : public CRecordTable {
   CTabLayer(std::string_view path, bool use_index)
       : path_(path), use_index_(use_index), opened_(std::make_unique<Opened>(path, use_index)) {
     fields_ = opened_->table.GetFieldInfo();
-    LoadCoordSystem(CompanionPath(path, ".tpj"));
+    TakeFileCoordSystem(opened_->coord_system);
   }
 
   SourceKind GetSourceKind() const override { return SourceKind::kMapInfoTable; }
@@ -72,6 +74,7 @@ class CTabLayer final : public CRecordTable {
           return CStxIndexReader::Open(path, kTabIndexExtension, table.record_count());
         });
       }
+      coord_system = ReadCoordSystemFile(whole, CompanionPath(path, ".tpj"));
       watch.Confirm();
     }
 
@@ -86,16 +89,22 @@ class CTabLayer final : public CRecordTable {
     CFileWatch watch;
     CTabTable table;
     std::optional<CStxIndexReader> index;
+    ComPtr<CCoordSystemData> coord_system;
     bool whole = true;
   };
 
   void Follow() const {
-    if (IsClosed() || TryOr(false, [&] { return opened_->whole && opened_->watch.IsCurrent(); })) {
+    if (IsClosed() || AreFilesHeld() ||
+        TryOr(false, [&] { return opened_->whole && opened_->watch.IsCurrent(); })) {
       return;
     }
     if (auto opened = TryOr(nullptr, [&] { return std::make_unique<Opened>(path_, use_index_); })) {
       fields_ = opened->table.GetFieldInfo();
+      TakeFileCoordSystem(opened->coord_system);
+      const bool others = !opened->watch.SawSame(opened_->watch) ||
+                          opened->table.record_count() != opened_->table.record_count();
       opened_ = std::move(opened);
+      if (others) FilesChanged();
     }
   }
 

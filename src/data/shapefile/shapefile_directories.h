@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -39,14 +40,13 @@ class CShapefileDirectories {
   /// The one of the process.
   static CShapefileDirectories& Shared();
 
-  /// The directory of a version of `count` records, made with `read` when there is none yet. Null
-  /// when it would take more than the budget, or cannot be made: then nothing is kept, and the next
-  /// search tries again.
+  /// The directory of a version of `count` records, made with `read` when there is none yet and
+  /// kept when the files are still `unchanged` once it is made. Null when it would take more than
+  /// the budget, cannot be made, or was read from files that changed meanwhile: then nothing is
+  /// kept, none of the searches that waited for it has it, and the next search tries again.
   std::shared_ptr<const CRecordDirectory> Get(const ShapefileVersion& version, int count,
-                                              const CRecordDirectory::Reader& read);
-
-  /// Lets go of the directory of a version whose files changed while it was made.
-  void Forget(const ShapefileVersion& version);
+                                              const CRecordDirectory::Reader& read,
+                                              const std::function<bool()>& unchanged);
 
   /// What the directories and their keys take.
   std::size_t GetByteCount() const;

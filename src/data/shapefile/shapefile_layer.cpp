@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "coordsys/coord_system_data.h"
 #include "data/file_watch.h"
 #include "geometry/bounding_box.h"
 #include "geometry/shape_record.h"
@@ -17,8 +18,8 @@ namespace orvane {
 namespace {
 
 /// The companion files that a source reads, in the order of `CShapefileLayer::Files::seen`.
-constexpr std::array<std::string_view, 4> kExtensions{".shp", ".shx", ".dbf",
-                                                      kShapefileIndexExtension};
+constexpr std::array<std::string_view, 5> kExtensions{".shp", ".shx", ".dbf",
+                                                      kShapefileIndexExtension, ".prj"};
 
 using Versions = std::array<std::optional<FileVersion>, kExtensions.size()>;
 
@@ -67,7 +68,8 @@ std::span<const BYTE> Keep(std::span<const BYTE> header, ShapefileVersion& versi
 ///
 /// Looking whether they are still current takes a status of the folder and of each file held:
 /// while the folder stays as it was, settled, no name in it has come, gone or moved to another
-/// file. Otherwise each name is looked up again.
+/// file. Otherwise each name is looked up again. A version is settled by the time taken before its
+/// status (`FileVersion::IsSettled`).
 struct CShapefileLayer::Files {
   Files(std::string_view path, bool use_index);
 
@@ -82,6 +84,7 @@ struct CShapefileLayer::Files {
   /// Whether the files held, and those there that are not, are as they were seen.
   bool AreAsSeen(std::string_view path) const;
 
+  FileVersion::Time looked;  ///< Before any status was taken.
   std::string folder_path;
   /// A version of the folder that had settled when it was taken, and under which the names
   /// stood for the files seen. Nothing while there is none.
@@ -95,6 +98,7 @@ struct CShapefileLayer::Files {
   int record_count;
   std::optional<CDbfTable> dbf;
   std::optional<CStxIndexReader> index;
+  ComPtr<CCoordSystemData> coord_system;
   /// False when a file that was there could not be read for a reason that may pass.
   bool whole = true;
   /// Whether the files were settled, and stayed as they were while they were read.
@@ -102,7 +106,8 @@ struct CShapefileLayer::Files {
 };
 
 CShapefileLayer::Files::Files(std::string_view path, bool use_index)
-    : folder_path(Places::FolderOf(path)),
+    : looked(std::chrono::steady_clock::now()),
+      folder_path(Places::FolderOf(path)),
       folder(FolderVersionAt(folder_path)),
       shp(Opened(CFile::Open(path), seen[0])),
       header(ShapefileHeader::Read(Keep(shp.Take(ShapefileHeader::kSize), version))),
@@ -120,46 +125,56 @@ CShapefileLayer::Files::Files(std::string_view path, bool use_index)
     index = OpenCompanion<CStxIndexReader>(
         whole, [&] { return CStxIndexReader::Open(path, kShapefileIndexExtension, record_count); });
   }
-  // A file that changed within the last tick of the clock may have changed again without a trace,
-  // before or while it was read: such files are opened anew at the next look.
-  steady = AreAsSeen(path) && std::ranges::all_of(seen, [](const auto& found) {
-             return !found || found->IsSettled();
+  const std::string prj_path = NativePath(CompanionPath(path, ".prj"));
+  if ((seen[4] = VersionAt(prj_path)) && dbf) coord_system = ReadCoordSystemFile(whole, prj_path);
+  // A file that changed within a tick of the clock may have changed again without a trace, before
+  // or while it was read: such files are opened anew at the next look.
+  steady = AreAsSeen(path) && std::ranges::all_of(seen, [&](const auto& found) {
+             return !found || found->IsSettled(looked);
            });
-  if (folder && !folder->IsSettled()) folder.reset();
+  if (folder && !folder->IsSettled(looked)) folder.reset();
 }
 
 bool CShapefileLayer::Files::AreAsSeen(std::string_view path) const {
-  const auto is_as_seen = [&](std::size_t i, const auto& held) {
-    if (held) return held->GetVersion() == seen[i];
+  const auto unheld_is_as_seen = [&](std::size_t i) {
     return !seen[i] || VersionAt(NativePath(CompanionPath(path, kExtensions[i]))) == seen[i];
   };
+  const auto is_as_seen = [&](std::size_t i, const auto& held) {
+    return held ? held->GetVersion() == seen[i] : unheld_is_as_seen(i);
+  };
   return shp.file().GetVersion() == seen[0] && shx.file().GetVersion() == seen[1] &&
-         is_as_seen(2, dbf) && is_as_seen(3, index);
+         is_as_seen(2, dbf) && is_as_seen(3, index) && unheld_is_as_seen(4);
 }
 
 // Order matters: a name that changes after the folder's status was taken changes the folder again.
 bool CShapefileLayer::Files::AreCurrent(std::string_view path) {
   if (!whole || !steady) return false;
+  const FileVersion::Time now = std::chrono::steady_clock::now();
   const std::optional<FileVersion> folder_now = FolderVersionAt(folder_path);
   if (folder_now && folder_now == folder) return AreAsSeen(path);
   if (Places(path).Look() != seen) return false;
-  if (folder_now && folder_now->IsSettled()) folder = folder_now;
+  if (folder_now && folder_now->IsSettled(now)) folder = folder_now;
   return true;
 }
 
 CShapefileLayer::CShapefileLayer(std::string_view path, bool use_index)
     : path_(path), use_index_(use_index) {
   Take(std::make_unique<Files>(path, use_index));
-  if (files_->dbf) LoadCoordSystem(CompanionPath(path, ".prj"));
 }
 
 CShapefileLayer::~CShapefileLayer() = default;
 
+// Everything that the first opening read is read again: a failure that has passed leaves nothing
+// missing, the coordinate system included. Files opened anew only because they had not settled
+// may still be those held, as they were: the records that cursors found are then still there.
 void CShapefileLayer::Take(std::unique_ptr<Files> files) const {
+  const bool others = !files_ || files->seen != files_->seen || files->version != files_->version;
   header_ = files->header;
   record_count_ = files->record_count;
   fields_ = files->dbf ? files->dbf->GetFieldInfo() : CFieldList();
+  TakeFileCoordSystem(files->coord_system);
   files_ = std::move(files);
+  if (others) FilesChanged();
 }
 
 DRect CShapefileLayer::GetExtent() const {
@@ -180,7 +195,7 @@ void CShapefileLayer::Close() {
 // Opening anew fails while a file is being written, or when descriptors have run out: the files
 // held are then read as they are now, and the next look tries again.
 void CShapefileLayer::Follow() const {
-  if (!files_ || TryOr(false, [&] { return files_->AreCurrent(path_); })) return;
+  if (!files_ || AreFilesHeld() || TryOr(false, [&] { return files_->AreCurrent(path_); })) return;
   if (std::unique_ptr<Files> files =
           TryOr(nullptr, [&] { return std::make_unique<Files>(path_, use_index_); })) {
     Take(std::move(files));
@@ -190,13 +205,13 @@ void CShapefileLayer::Follow() const {
   TryOr(false, [&] {
     files_->shp.Refresh();
     files_->shx.Refresh();
-    record_count_ = CountRecords(files_->shx);
+    if (std::exchange(record_count_, CountRecords(files_->shx)) != record_count_) FilesChanged();
     return true;
   });
 }
 
 CShapefileLayer::Files& CShapefileLayer::files() const {
-  if (!files_) throw CFileException();
+  if (!files_) throw CFileException(EBADF);
   return *files_;
 }
 
@@ -235,18 +250,12 @@ std::optional<CBitArray> CShapefileLayer::SearchIndex(const DRect& box) {
 std::shared_ptr<const CRecordDirectory> CShapefileLayer::GetRecordDirectory() {
   return TryOr(nullptr, [&]() -> std::shared_ptr<const CRecordDirectory> {
     if (!files_ || !files_->steady) return nullptr;
-    const ShapefileVersion version = files_->version;
-    bool made = false;
-    std::shared_ptr<const CRecordDirectory> directory =
-        CShapefileDirectories::Shared().Get(version, record_count_, [&](int index) {
-          made = true;
-          return UnlessMalformed(std::nullopt, [&] { return GetRecordExtent(index); });
-        });
-    if (made && directory && !files_->AreAsOpened()) {
-      CShapefileDirectories::Shared().Forget(version);
-      return nullptr;
-    }
-    return directory;
+    return CShapefileDirectories::Shared().Get(
+        files_->version, record_count_,
+        [&](int index) {
+          return UnlessLasting(std::nullopt, [&] { return GetRecordExtent(index); });
+        },
+        [&] { return files_->AreAsOpened(); });
   });
 }
 

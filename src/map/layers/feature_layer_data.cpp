@@ -47,6 +47,7 @@ ComPtr<CRecordCursor> CFeatureLayerData::RecordsIn(const DRect& rect) {
 
 bool CFeatureLayerData::ResolveLabelField() {
   label_field_.reset();
+  label_text_.FollowFields(source_->GetFieldInfo());
   if (!show_labels_ || label_text_.is_expression()) return show_labels_;
   label_field_ = FindFieldIndex(source_->GetFieldInfo(), label_text_.field());
   return label_field_.has_value();

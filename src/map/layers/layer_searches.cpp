@@ -69,6 +69,7 @@ HRESULT CLayer::Search(const CSearchShape* shape, SearchMethod method, BSTR expr
                        IRecordset** records, std::optional<DPoint> nearest_to) const {
   return Guard(E_OUTOFMEMORY, [&] {
     CDataSourceBase& source = *data_->GetDataSource();
+    const CHeldFiles held(&source);  // The filter is parsed against the fields that it reads.
     std::optional<CScriptExpr> filter;
     if (!BstrView(expression).empty()) {
       const HRESULT parsed =

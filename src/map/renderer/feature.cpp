@@ -29,6 +29,10 @@ void CFeature::ReleaseExpression() {
   ForgetFailure();
 }
 
+void CFeature::FollowFields(const CFieldInfo& fields) {
+  if (prepared_ && !prepared_->IsParsedFor(fields)) ReleaseExpression();
+}
+
 HRESULT CFeature::put_Value(VARIANT value) {
   value_ = Variant::CopyOf(value);
   use_expression_ = false;

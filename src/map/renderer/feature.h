@@ -37,6 +37,10 @@ class CFeature final : public CServerObject<kFeatureClass, IFeature> {
 
   void ReleaseExpression();
 
+  /// Releases the expression unless it was parsed against fields of these names, which the
+  /// records are to have from now on.
+  void FollowFields(const CFieldInfo& fields);
+
   HRESULT get_Value(VARIANT* value) override { return Return(value, value_); }
   HRESULT put_Value(VARIANT value) override;
   HRESULT get_Symbol(ISymbol** symbol) override;

@@ -13,7 +13,10 @@ constexpr LONG kPointSymbolSize = 8;
 void CFeatureRenderer::PrepareForLayer(const CFieldInfo& fields) {
   ResetCache();
   field_index_ = FindFieldOrFeatureId(fields, field_);
-  for (const auto& feature : features_) feature->ForgetFailure();
+  for (const auto& feature : features_) {
+    feature->ForgetFailure();
+    feature->FollowFields(fields);
+  }
 
   const bool is_text_field = field_index_ && fields.GetFieldType(*field_index_) == mcChar;
   if (!is_text_field || features_.size() <= kMostFeaturesWithoutMap) return;

@@ -18,7 +18,8 @@ class CFeatureRenderer final : public CServerObject<kFeatureRendererClass, IFeat
 
   bool HasFeatures() const { return !features_.empty(); }
 
-  /// Gets ready for one pass over records with these fields.
+  /// Gets ready for one pass over records with these fields. Expressions parsed against others, as
+  /// those of files since replaced, are parsed again.
   void PrepareForLayer(const CFieldInfo& fields);
 
   /// Ends the pass.

@@ -11,6 +11,7 @@
 #include "platform/com/exact_number.h"
 #include "platform/com/guard.h"
 #include "platform/system/code_page.h"
+#include "platform/system/out_of_range_number.h"
 
 namespace orvane {
 namespace {
@@ -172,7 +173,12 @@ HRESULT ConvertDecimalText(std::string text, VARTYPE type, Variant& to) {
 
   double real = 0;
   const char* begin = text.data() + text.starts_with('+');
-  const HRESULT result = Outcome(std::from_chars(begin, text.data() + text.size(), real), text);
+  std::from_chars_result parsed = std::from_chars(begin, text.data() + text.size(), real);
+  if (parsed.ec == std::errc::result_out_of_range) {
+    real = OutOfRangeNumber({begin, parsed.ptr});
+    if (real == 0) parsed.ec = std::errc();  // Too close to 0 for a double is 0, not an overflow.
+  }
+  const HRESULT result = Outcome(parsed, text);
   if (FAILED(result)) return result;
   if (type == VT_R8 || type == VT_R4 || type == VT_BOOL) return ConvertNumber(real, type, to);
   const std::optional<ExactNumber> exact = ExactNumber::Parse(text);

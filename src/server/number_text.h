@@ -6,15 +6,12 @@
 #include <string_view>
 
 #include "platform/system/ascii.h"
+#include "platform/system/out_of_range_number.h"
 #include "platform/system/saturate.h"
 
 // Numbers in texts are read and written with a point, whatever the locale.
 
 namespace orvane {
-
-/// What a number that lies beyond the doubles stands for: an infinity past the largest, a zero
-/// below the smallest, with its sign. `number` is its text as `std::from_chars` matched it.
-double OutOfRangeNumber(std::string_view number);
 
 /// The number that the text begins with, as the C library's `atof` reads it; 0 when there is none.
 inline double ParseNumber(std::string_view text) {

@@ -93,6 +93,7 @@ TEST_F(Expression, FiltersRecords) {
       {"LIKE(Name, '')", {3}},
       {"Size > 2147483647 OR FeatureID = 1", {1, 2}},
       {"8 / Size > 1", {0, 3}},
+      {"Size > 0.01e-9223372036854775808", {0, 2, 3}},
       {"IIF(Size = 0, Null, True)", {0, 2, 3}},
       {"Size", {}},
       {"f(4) = 0", {}},
@@ -117,9 +118,9 @@ TEST_F(Expression, FindsWhatGdalFinds) {
 
 TEST_F(Expression, RefusesAnythingButOneExpression) {
   EXPECT_EQ(expression.Parse(source->GetFieldInfo(), ""), E_INVALIDARG);
-  for (const char* text :
-       {"Name = 'Paris", "1 : Do : Loop", "1\nDo\nLoop", "1\rDo\rLoop", "1 ' a\nx = 2",
-        "1 Rem \"\nx = 2 ' \"", R"(["] : Do : Loop : x = ["])", "1\nEnd Sub\nDo\nLoop\nSub Rest"}) {
+  for (const char* text : {"Name = 'Paris", "1 : Do : Loop", "1\nDo\nLoop", "1\rDo\rLoop",
+                           "1 ' a\nx = 2", "1 Rem \"\nx = 2 ' \"", R"(["] : Do : Loop : x = ["])",
+                           "1\nEnd Sub\nDo\nLoop\nSub Rest", "10e9223372036854775807 = 0"}) {
     EXPECT_TRUE(FAILED(expression.Parse(source->GetFieldInfo(), text))) << text;
   }
   EXPECT_EQ(Filter("Name <> 'a:b' AND _\r\n Size = Hour(#4:05#) ' note: it's four\r\n"), Ids{0});

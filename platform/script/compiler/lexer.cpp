@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/script/values/conversions.h"
 #include "platform/system/ascii.h"
 #include "platform/system/code_page.h"
+#include "platform/system/out_of_range_number.h"
 
 namespace orvane::script {
 namespace {
@@ -102,25 +104,6 @@ bool IsWordCharacter(char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) ||
 bool IsDigitIn(int base, char16_t c) {
   if (base == 8) return c >= u'0' && c <= u'7';
   return IsAsciiDigit(c) || (ToAsciiLower(c) >= u'a' && ToAsciiLower(c) <= u'f');
-}
-
-/// Whether a decimal number that no double holds is too close to 0, not too large: whether the
-/// exponent of its first significant digit is negative.
-bool IsTiny(std::string_view number) {
-  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
-  const std::string_view mantissa = number.substr(0, e);
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  const std::size_t first = mantissa.find_first_of("123456789");
-  if (first == mantissa.npos) return true;
-  const auto lead = static_cast<std::int64_t>(point) - static_cast<std::int64_t>(first);
-  std::int64_t exponent = 0;
-  if (e < number.size()) {
-    const std::string_view digits = number.substr(e + 1 + (number[e + 1] == '+'));
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
-      return digits.starts_with('-');
-    }
-  }
-  return (first < point ? lead - 1 : lead) + exponent < 0;
 }
 
 std::optional<Value> LiteralNamed(std::u16string_view word) {
@@ -243,9 +226,10 @@ class Lexer {
     double number = 0;
     const std::errc outcome =
         std::from_chars(digits.data(), digits.data() + digits.size(), number).ec;
-    if (outcome == std::errc::result_out_of_range && IsTiny(digits)) {
-      number = 0;
-    } else if (outcome != std::errc()) {
+    // A number too close to 0 for a double is 0; one too large is refused.
+    if (outcome == std::errc::result_out_of_range) number = OutOfRangeNumber(digits);
+    if ((outcome != std::errc() && outcome != std::errc::result_out_of_range) ||
+        !std::isfinite(number)) {
       return Invalid(Fault::kInvalidNumber);
     }
     const bool is_whole = next_ == end_of_whole && number <= std::numeric_limits<LONG>::max();

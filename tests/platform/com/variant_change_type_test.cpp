@@ -65,6 +65,10 @@ TEST(VariantChangeType, ReadsNumbersFromText) {
          {Variant(u"79228162514264337593543950336"), VT_DECIMAL, "overflow"},
          {Variant(u"0.0500"), VT_DECIMAL, "0.05"},
          {Variant(u"1e999"), VT_R8, "overflow"},
+         {Variant(u"1e9223372036854775808"), VT_R8, "overflow"},
+         {Variant(u"-1e-999"), VT_R8, "0"},
+         {Variant(u"0.01e-9223372036854775809"), VT_I4, "0"},
+         {Variant(u"1e-400"), VT_DECIMAL, "0"},
          {Variant(u""), VT_I4, "mismatch"},
          {Variant(u"12 m"), VT_R8, "mismatch"},
          {Variant(u"nan"), VT_R8, "mismatch"}});

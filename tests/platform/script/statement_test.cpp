@@ -184,6 +184,8 @@ TEST(Errors, OfSyntaxKeepTheScriptFromRunning) {
       {"x = 1 2", "Expected end of statement"},
       {"x = \"a", "Unterminated string constant"},
       {"x = 1E999", "Invalid number"},
+      {"x = 10e9223372036854775807", "Invalid number"},
+      {"x = 1e18446744073709551616", "Invalid number"},
       {"x = &hFG", "Expected end of statement"},
       {"Call (x)", "Expected '('"},
       {"Dim a(2000, 2000, 2000)", "Out of memory"},

@@ -77,7 +77,8 @@ TEST(LruCache, ThreadsShareOneCache) {
     threads.emplace_back([&, thread] {
       for (int i = 0; i < 1000; ++i) {
         const int key = i % 50;
-        EXPECT_EQ(cache.FindOrInsert(key, 8, [&] { return key * 2; }).value_or(key * 2), key * 2);
+        // Every value fits, so each call gives one: the key's own, whoever made it.
+        EXPECT_EQ(cache.FindOrInsert(key, 8, [&] { return key * 2; }), key * 2);
         cache.Insert(-1 - (thread * 1000 + i), i, 8);
       }
     });

@@ -1,12 +1,13 @@
-#include "server/number_text.h"
+#include "platform/system/out_of_range_number.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace orvane {
 
-// The number is [-]digits[.digits][e[sign]digits] and not zero. Its size is told by the place of
-// its first significant digit, shifted by the exponent: from 1 upwards it overflowed.
+// Its size is told by the place of its first significant digit, shifted by the exponent: from 1
+// upwards it overflowed. An exponent is counted up to a billion, far past any double, so that no
+// length of it overflows the sum.
 double OutOfRangeNumber(std::string_view number) {
   const bool negative = number.starts_with('-');
   if (negative) number.remove_prefix(1);

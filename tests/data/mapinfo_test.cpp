@@ -233,6 +233,43 @@ TEST_F(MapInfo, ASeamlessTableNumbersTheFeaturesOfItsTablesInTurn) {
   }
 }
 
+// GDAL opens the first table of a seamless table's list without asking whether it could, so a
+// table that it would trip over is refused before GDAL sees it. Each case runs in a child process,
+// where a crash fails the test alone.
+TEST_F(MapInfo, ASeamlessTableThatGdalCannotOpenIsRefused) {
+  Write("Rect 0 0 1 1\n", "a", "tile.tab");
+  Write("Rect 0 0 1 1\n", "b", "damaged.tab");
+  WriteFile(folder / "damaged.map", ReadFile(folder / "damaged.map").substr(0, 1000));
+  const auto list = [&](const std::string& name, const std::vector<std::string>& tables) {
+    return WriteSeamlessTable(folder / (name + ".tab"), tables);
+  };
+  const auto list_cut_to = [&](const std::string& name, std::size_t size) {
+    const std::string path = list(name, {"tile.tab", "tile.tab"});
+    WriteFile(folder / (name + ".dat"), ReadFile(folder / (name + ".dat")).substr(0, size));
+    return path;
+  };
+  const std::string deleted = list("deleted", {"tile.tab"});
+  Patch(folder / "deleted.dat", 65, "*");
+  const std::pair<std::string, std::string> cases[] = {
+      {"no table", list("empty", {})},
+      {"a list of 45 bytes", list_cut_to("short", 45)},
+      {"a list without its last row", list_cut_to("cut", 65 + 201)},
+      {"no row that is not deleted", deleted},
+      {"a damaged first table", list("first", {"damaged.tab", "tile.tab"})},
+      {"a missing first table", list("missing", {"nothing.tab", "tile.tab"})},
+      {"a view first",
+       list("view", {WriteViewTable(folder / "v.tab", "tile", "tile"), "tile.tab"})},
+  };
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // A death test takes it over.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const auto& [name, path] : cases) {
+    EXPECT_EXIT(std::exit(OpenBuiltinDataSource(path) ? 1 : 0), testing::ExitedWithCode(0), "")
+        << name;
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(OpenBuiltinDataSource(list("sound", {"tile.tab", "tile.tab"})));
+}
+
 TEST_F(MapInfo, AViewJoinsTheFieldsOfItsTables) {
   WriteMapInfoTable(folder / "towns.tab", {"key Integer", "name Char(5)"}, "Point 1 1\nPoint 2 2\n",
                     "8,a\n7,b\n");

@@ -14,6 +14,9 @@ class CDbfRecord final : public CRecord {
  public:
   explicit CDbfRecord(ComPtr<DbfLayout> layout) : layout_(std::move(layout)) {}
 
+  /// Whether the row's first byte marks it deleted. Its values are read all the same.
+  bool IsDeleted() const { return row_.starts_with('*'); }
+
   /// Whether that is the row that was loaded last.
   bool Holds(int index) const { return index == index_; }
 

@@ -17,8 +17,14 @@ class CDbfTable {
 
   const CFieldList& GetFieldInfo() const { return layout_->fields; }
 
+  /// As the header claims it: the file may end before.
+  std::uint32_t GetRecordCount() const { return layout_->record_count; }
+
   /// Null for a row beyond the table. Throws when the file ends before the row does.
   ComPtr<CRecord> GetRecord(int index);
+
+  /// Whether that row is marked deleted. Throws as `GetRecord` does; false beyond the table.
+  bool IsDeleted(int index) { return GetRecord(index) && record_->IsDeleted(); }
 
  private:
   CBufferedFile file_;

@@ -30,11 +30,33 @@ GdalDataset OpenDataset(std::string_view path) {
   }));
 }
 
+/// GDAL opens a seamless table's first table as a native one, and goes on as if that had worked.
+/// So whatever it could open first must open alone: a native table, or the seamless table's own
+/// list, which GDAL has opened just before as a native table.
+void RequireFirstTablesOpen(std::string_view path) {
+  for (const std::string& table : ReadFirstSeamlessTables(path)) {
+    const TabHeader::Kind kind = ReadTabHeader(table).kind;
+    if (kind == TabHeader::Kind::kSeamless &&
+        std::filesystem::equivalent(NativePath(table), NativePath(path))) {
+      continue;
+    }
+    Require(kind == TabHeader::Kind::kNative);
+    const GdalDataset alone = OpenDataset(table);
+    Require(CallGdal([&] { return Gdal().GDALDatasetGetLayer(alone.get(), 0); }));
+  }
+}
+
+/// Throws for a table that GDAL cannot be trusted to open.
+const TabHeader& RequireOpenable(std::string_view path, const TabHeader& header) {
+  if (header.kind == TabHeader::Kind::kSeamless) RequireFirstTablesOpen(path);
+  return header;
+}
+
 }  // namespace
 
 CTabTable::CTabTable(std::string_view path)
     : header_(ReadTabHeader(path)),
-      dataset_(OpenDataset(path)),
+      dataset_((RequireOpenable(path, header_), OpenDataset(path))),
       layer_(Require(CallGdal([&] { return Gdal().GDALDatasetGetLayer(dataset_.get(), 0); }))),
       definition_(Require(Gdal().OGR_L_GetLayerDefn(layer_))),
       fields_(MakeRef<CTabFields>(

@@ -28,6 +28,10 @@ class CRecord : public CRefCounted<> {
 
   virtual std::optional<Variant> GetFeatureID() const = 0;
 
+  /// True of a row that its table keeps, numbered, after it was deleted: its values are Null, an
+  /// empty text or 0, it has no shape, and statistics and exports leave it out as searches do.
+  virtual bool IsDeleted() const { return false; }
+
   /// The value of what `FindFieldOrFeatureId` has found.
   std::optional<Variant> GetFieldOrFeatureId(int field) const {
     return field == kFeatureIdField ? GetFeatureID() : GetFieldAsVariant(field);

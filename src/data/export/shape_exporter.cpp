@@ -15,8 +15,9 @@ void CShapeExporter::WriteRecords(CRecordCursor& cursor) {
   // A table cannot have rows without a field, and readers see no shape that has no row.
   if (columns_.empty()) table_.AddField({.name = "FID", .type = mcInteger, .width = 10});
   for (bool more = cursor.MoveFirst(); more; more = cursor.MoveNext()) {
-    shapes_.WriteShape(*Require(cursor.GetShape()));
     const ComPtr<CRecord> record = Require(cursor.GetRecord());
+    if (record->IsDeleted()) continue;
+    shapes_.WriteShape(*Require(cursor.GetShape()));
     for (int column = 0; column < std::ssize(columns_); ++column) WriteValue(*record, column);
     if (columns_.empty()) table_.WriteInteger(record_count_, 0, Variant(record_count_));
     ++record_count_;

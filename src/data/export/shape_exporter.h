@@ -20,7 +20,8 @@ class CShapeExporter {
   /// Adds a column that takes its values from that field of the records.
   void AddField(const FieldDescription& description, int source_field);
 
-  /// Writes every record of the cursor, from the first on. Without columns the rows are numbered.
+  /// Writes every record of the cursor, from the first on, but those deleted. Without columns the
+  /// rows are numbered.
   void WriteRecords(CRecordCursor& cursor);
 
   void Close();

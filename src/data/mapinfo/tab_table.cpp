@@ -80,7 +80,6 @@ ComPtr<CTabRecord> CTabTable::GetRecord(int index) {
   if (!last_record_ || last_record_->index() != index) {
     const GIntBig id = seamless_ids_.empty() ? index + 1 : seamless_ids_[index];
     GdalFeature feature = ReadFeature(id);
-    if (!feature) return nullptr;
     last_record_ = MakeRef<CTabRecord>(index, std::move(feature),
                                        seamless_ids_.empty() ? fields_ : SeamlessFields(id));
   }

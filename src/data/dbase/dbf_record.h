@@ -39,6 +39,9 @@ class CDbfRecord final : public CRecord {
   /// Without the blanks around it; nothing when there is no such field.
   std::optional<std::string_view> FieldText(int field) const;
 
+  /// Up to its first NUL byte, blanks and all, of a field that the record has.
+  std::string_view StoredText(int field) const;
+
   ComPtr<DbfLayout> layout_;
   std::string row_;
   int index_ = -1;

@@ -290,6 +290,8 @@ TEST_F(MapInfo, ASeamlessTableThatGdalCannotOpenIsRefused) {
     WriteFile(folder / (name + ".dat"), ReadFile(folder / (name + ".dat")).substr(0, size));
     return path;
   };
+  const std::string unreadable = list("unreadable", {"tile.tab", "tile.tab"});
+  Patch(folder / "unreadable.id", 0, "\x14\x40\0\0\x3d\x04\0\0");
   const std::string deleted = list("deleted", {"tile.tab"});
   Patch(folder / "deleted.dat", 65, "*");
   const std::pair<std::string, std::string> cases[] = {
@@ -297,6 +299,7 @@ TEST_F(MapInfo, ASeamlessTableThatGdalCannotOpenIsRefused) {
       {"a list of 45 bytes", list_cut_to("short", 45)},
       {"a list without its last row", list_cut_to("cut", 65 + 201)},
       {"no row that is not deleted", deleted},
+      {"no object that can be read", unreadable},
       {"a damaged first table", list("first", {"damaged.tab", "tile.tab"})},
       {"a missing first table", list("missing", {"nothing.tab", "tile.tab"})},
       {"a view first",

@@ -34,6 +34,9 @@ class CDbfRecord final : public CRecord {
     return layout_->fields.GetFieldType(field) == mcChar;
   }
   std::optional<Variant> GetFeatureID() const override { return Variant(index_); }
+  const CodePageMark* GetTextMark(int) const override {
+    return layout_->code_page.IsEmpty() ? nullptr : &layout_->code_page;
+  }
 
  private:
   /// Without the blanks around it; nothing when there is no such field.

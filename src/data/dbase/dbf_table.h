@@ -11,7 +11,8 @@ class CDbfTable {
  public:
   /// Throws for a file that is missing or has a malformed header.
   explicit CDbfTable(std::string_view path);
-  explicit CDbfTable(CFile file);
+  /// `code_page` is the text of the table's ".cpg", if it has one.
+  explicit CDbfTable(CFile file, std::string code_page = {});
 
   FileVersion GetVersion() const { return file_.file().GetVersion(); }
 
@@ -31,5 +32,8 @@ class CDbfTable {
   ComPtr<DbfLayout> layout_;
   ComPtr<CDbfRecord> record_;  ///< The last one handed out, used again once it has been let go of.
 };
+
+/// The trimmed text of the ".cpg" beside a table; empty when there is none or it cannot be read.
+std::string ReadCodePageFile(std::string_view dbf_path);
 
 }  // namespace orvane

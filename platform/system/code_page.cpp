@@ -141,6 +141,12 @@ const std::string& ChosenCodePage() {
   return choice.load(std::memory_order_acquire) == Choice::kUtf8 ? none : set;
 }
 
+}  // namespace
+
+std::string AnsiCodePageName() { return ChosenCodePage().empty() ? "UTF-8" : ChosenCodePage(); }
+
+namespace {
+
 /// A thread's converter in one direction, opened again where it could not be.
 Converter& Open(std::optional<Converter>& converter, const std::string& from,
                 const std::string& to) {

@@ -18,6 +18,10 @@ void AnsiToWide(std::string_view text, std::u16string& wide);
 /// A character that the code page lacks becomes a question mark.
 std::string WideToAnsi(std::u16string_view text);
 
+/// The ANSI code page as a shapefile's ".cpg" names it for GDAL: "UTF-8", or iconv's name of the
+/// one that ORVANE_CODEPAGE sets, such as "CP1251".
+std::string AnsiCodePageName();
+
 std::string AnsiToUtf8(std::string_view text);
 std::string Utf8ToAnsi(std::string_view text);
 

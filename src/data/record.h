@@ -9,6 +9,17 @@
 
 namespace orvane {
 
+/// How a table tells the code page of the bytes of its texts: by the language driver of its dBASE
+/// header, by the text of a ".cpg" file beside it, or both. Nothing marked is in the ANSI code
+/// page.
+struct CodePageMark {
+  BYTE language_driver = 0;
+  std::string code_page;
+
+  bool IsEmpty() const { return language_driver == 0 && code_page.empty(); }
+  bool operator==(const CodePageMark&) const = default;
+};
+
 /// The attributes of one feature. A value that cannot be read is false or nothing; only memory
 /// that runs out throws.
 class CRecord : public CRefCounted<> {
@@ -27,6 +38,14 @@ class CRecord : public CRefCounted<> {
   virtual bool IsPlainText(int) const { return false; }
 
   virtual std::optional<Variant> GetFeatureID() const = 0;
+
+  /// True of a row that its table keeps, numbered, after it was deleted: its values are Null, an
+  /// empty text or 0, it has no shape, and statistics and exports leave it out as searches do.
+  virtual bool IsDeleted() const { return false; }
+
+  /// The mark of the table whose bytes the field's text is, unchanged. Null for a text in the ANSI
+  /// code page, as the library reads it.
+  virtual const CodePageMark* GetTextMark(int /*field*/) const { return nullptr; }
 
   /// The value of what `FindFieldOrFeatureId` has found.
   std::optional<Variant> GetFieldOrFeatureId(int field) const {

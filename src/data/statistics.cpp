@@ -18,7 +18,9 @@ std::vector<double> ReadNumbers(CRecordCursor& cursor, std::string_view field_na
       *Require(FindFieldIndex(Require(cursor.GetRecord())->GetFieldInfo(), field_name));
   std::vector<double> numbers;
   do {
-    Variant value = *Require(Require(cursor.GetRecord())->GetFieldAsVariant(field));
+    const ComPtr<CRecord> record = Require(cursor.GetRecord());
+    if (record->IsDeleted()) continue;
+    Variant value = *Require(record->GetFieldAsVariant(field));
     if (value.vt == VT_NULL) continue;
     Require(SUCCEEDED(VariantChangeType(&value, &value, 0, VT_R8)));
     numbers.push_back(value.dblVal);

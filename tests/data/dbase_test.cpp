@@ -1,3 +1,5 @@
+#include <ogrsf_frmts.h>
+
 #include "tests/data/sources.h"
 
 namespace orvane::test {
@@ -61,6 +63,42 @@ TEST(DbaseTable, ReadsDatesOfEveryYearOfTheCalendar) {
     EXPECT_EQ(found.vt, VT_DATE) << stored;
     EXPECT_EQ(found.date, days) << stored;
   }
+}
+
+// GDAL writes a year before 1000 with blanks in front, as the C library's `atoi` reads it.
+TEST(DbaseTable, ReadsTheDatesThatGdalWrites) {
+  const struct {
+    int year, month, day;
+    DATE days;
+  } cases[] = {
+      {1, 1, 1, -693593},     {99, 12, 31, -657435},  {100, 1, 1, -657434},  {476, 9, 4, -519856},
+      {800, 12, 25, -401406}, {999, 12, 31, -328717}, {1000, 1, 1, -328716}, {2000, 2, 29, 36585},
+  };
+  const TempFolder folder;
+  const std::string path = folder / "dates.shp";
+  {
+    RegisterOGRShape();
+    const GDALDatasetUniquePtr file(GetGDALDriverManager()
+                                        ->GetDriverByName("ESRI Shapefile")
+                                        ->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+    OGRLayer& layer = *file->CreateLayer("dates", nullptr, wkbPoint, nullptr);
+    OGRFieldDefn field("day", OFTDate);
+    ASSERT_EQ(layer.CreateField(&field), OGRERR_NONE);
+    for (const auto& date : cases) {
+      OGRFeature feature(layer.GetLayerDefn());
+      feature.SetField(0, date.year, date.month, date.day);
+      OGRPoint point(0, 0);
+      feature.SetGeometry(&point);
+      ASSERT_EQ(layer.CreateFeature(&feature), OGRERR_NONE);
+    }
+  }
+  const auto source = Open(path);
+  for (int i = 0; const auto& date : cases) {
+    const Variant found = CursorAt(source, i++)->GetRecord()->GetFieldAsVariant(0).value();
+    EXPECT_EQ(found.vt, VT_DATE);
+    EXPECT_EQ(found.date, date.days) << date.year << '-' << date.month << '-' << date.day;
+  }
+  EXPECT_NE(ReadFile(folder / "dates.dbf").find(" 1000101"), std::string::npos);
 }
 
 TEST(DbaseTable, ReadsNumbersAsTheCLibraryDoes) {

@@ -1,3 +1,4 @@
+#include <ogrsf_frmts.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "platform/com/guard.h"
 #include "tests/data/gdal_file.h"
 #include "tests/data/sources.h"
+#include "tests/support/gdal/mapinfo_tables.h"
 
 namespace orvane::test {
 namespace {
@@ -47,7 +49,8 @@ TEST(Export, OverItsOwnSourceLosesNothing) {
   const TempFolder folder;
   const std::string path = CopyExample("countries", folder.path());
   const GdalFile before(path);
-  const Texts names = folder.Names();
+  Texts names = folder.Names();
+  names.insert(names.begin(), "countries.cpg");  // It names the code page of the texts.
   ASSERT_TRUE(Export(path, path));
   EXPECT_EQ(folder.Names(), names);
 
@@ -56,6 +59,54 @@ TEST(Export, OverItsOwnSourceLosesNothing) {
   for (std::size_t i = 0; i < after.rows.size(); ++i) {
     EXPECT_EQ(after.rows[i].parts, before.rows[i].parts);
     EXPECT_EQ(after.rows[i].values, before.rows[i].values);
+  }
+}
+
+/// A shapefile of one point named "Neuchâtel", as GDAL writes it with these creation options.
+std::string WriteWithGdal(const std::string& path, const char* encoding) {
+  RegisterOGRShape();
+  const GDALDatasetUniquePtr file(GetGDALDriverManager()
+                                      ->GetDriverByName("ESRI Shapefile")
+                                      ->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+  const char* options[] = {encoding, nullptr};
+  OGRLayer& layer = *file->CreateLayer("a", nullptr, wkbPoint, const_cast<char**>(options));
+  OGRFieldDefn field("name", OFTString);
+  Require(layer.CreateField(&field) == OGRERR_NONE);
+  OGRFeature feature(layer.GetLayerDefn());
+  feature.SetField(0, "Neuch\u00E2tel");
+  OGRPoint point(1, 2);
+  feature.SetGeometry(&point);
+  Require(layer.CreateFeature(&feature) == OGRERR_NONE);
+  return path;
+}
+
+// GDAL and other readers recode a table's texts by its ".cpg", or else by its language driver. An
+// export keeps the mark of a source whose bytes it copies, and names the code page otherwise.
+TEST(Export, MarksTheCodePageOfItsTextsAsGdalReadsThem) {
+  const TempFolder folder;
+  const std::string latin1 =
+      WriteMapInfoTable(folder / "latin1.tab", {"name Char(20)"}, "Point 1 2\n", "Neuch\xE2tel\n");
+  const std::string header = ReadFile(latin1);
+  WriteFile(latin1, std::string(header).replace(header.find("Neutral"), 7, "WindowsLatin1"));
+  const struct {
+    std::string source;
+    int language_driver;
+    std::string code_page;  ///< The text of the export's ".cpg", "none" without one.
+  } cases[] = {
+      {WriteWithGdal(folder / "default.shp", nullptr), 87, "none"},
+      {WriteWithGdal(folder / "utf8.shp", "ENCODING=UTF-8"), 0, "UTF-8"},
+      {WriteWithGdal(folder / "cp1252.shp", "ENCODING=CP1252"), 0, "CP1252"},
+      {WriteTable(folder, {{"name"}}, {{"Neuch\u00E2tel"}}), 0, "UTF-8"},
+      {latin1, 0, "UTF-8"},
+  };
+  for (const auto& [source, language_driver, code_page] : cases) {
+    SCOPED_TRACE(source);
+    WriteFile(folder / "export.cpg", "ISO-8859-5");  // Left by an older export.
+    ASSERT_TRUE(Export(source, folder / "export.shp"));
+    EXPECT_EQ(BYTE(ReadFile(folder / "export.dbf").at(29)), language_driver);
+    const bool has_cpg = std::filesystem::exists(folder / "export.cpg");
+    EXPECT_EQ(has_cpg ? ReadFile(folder / "export.cpg") : "none", code_page);
+    EXPECT_EQ(GdalFile(folder / "export.shp").rows.at(0).values, Texts{"Neuch\u00E2tel"});
   }
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 GDALDatasetUniquePtr OpenWithGdal(const std::string& path) {
   RegisterOGRShape();
+  RegisterOGRTAB();
   return Require(GDALDatasetUniquePtr(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR)));
 }
 

@@ -8,7 +8,7 @@
 
 namespace orvane::test {
 
-/// A shapefile as GDAL, an independent reader, sees it.
+/// A shapefile or a MapInfo table as GDAL, an independent reader, sees it.
 struct GdalFile {
   explicit GdalFile(const std::string& path);
 

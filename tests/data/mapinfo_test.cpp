@@ -7,8 +7,10 @@
 #include "data/field_list.h"
 #include "data/index/spatial_index.h"
 #include "data/mapinfo/tab_shape_reader.h"
+#include "data/recordset.h"
 #include "geometry/search_rect.h"
 #include "platform/system/c_handle.h"
+#include "tests/data/gdal_file.h"
 #include "tests/data/sources.h"
 #include "tests/support/gdal/mapinfo_tables.h"
 
@@ -124,9 +126,49 @@ TEST_F(MapInfo, SearchesPassOverDeletedRowsAndThoseWithoutAShape) {
   const std::string path = Write("Point 1 1\nPoint 2 2\nNone\nPoint 3 3\n", "abcd");
   DeleteRow(path, 1);
   const auto source = Open(path);
-  EXPECT_EQ(Listing(source), (Texts{"a,1", "?", "c,?", "d,1"}));
+  EXPECT_EQ(Listing(source), (Texts{"a,1", ",0", "c,0", "d,1"}));
   EXPECT_EQ(Meeting(source, kEverywhere), (Ids{0, 3}));
   EXPECT_EQ(IdsOf(source->SearchShape(nullptr, mcInside, nullptr)), (Ids{0, 2, 3}));
+}
+
+// A deleted row keeps its number, so that identifiers stay, and so the table counts it; it has
+// neither values nor a shape. A row without an object has a null shape, as a shapefile's record
+// may. Statistics and exports see what GDAL sees.
+TEST_F(MapInfo, DeletedRowsAndRowsWithoutAnObjectHaveNullShapes) {
+  const std::string path = WriteMapInfoTable(folder / "a.tab", {"name Char(5)", "n Integer"},
+                                             "Point 1 1\nPoint 2 2\nNone\nPoint 4 4\nPoint 5 5\n",
+                                             "a,10\nb,20\nc,30\nd,40\ne,50\n");
+  DeleteRow(path, 1);
+  DeleteRow(path, 3);
+  const ComPtr<IRecordset> records = MakeRef<CRecordset>(Open(path)->SearchAll());
+  EXPECT_EQ(Get(records, &IRecordset::get_RecordCount), 5);
+  const std::tuple<std::string, ShapeType, VARTYPE, std::string> expected[] = {
+      {"0", mcPointShape, VT_BSTR, "a"}, {"1", kNullShape, VT_NULL, "Null"},
+      {"2", kNullShape, VT_BSTR, "c"},   {"3", kNullShape, VT_NULL, "Null"},
+      {"4", mcPointShape, VT_BSTR, "e"},
+  };
+  for (const auto& [id, type, value_type, name] : expected) {
+    const Variant value = Get(records, &IRecordset::get_Value, Variant(u"name"));
+    EXPECT_EQ(std::tuple(ToText(Get(records, &IRecordset::get_FeatureID)),
+                         Get(Get(records, &IRecordset::get_Shape), &ICShape::get_ShapeType),
+                         value.vt, ToText(value)),
+              std::tuple(id, type, value_type, name));
+    records->MoveNext();
+  }
+  EXPECT_EQ(TakeError(), "");
+
+  const auto statistics = Get(records, &IRecordset::CalculateStatistics, Text("n"));
+  EXPECT_EQ(Get(statistics, &IStatistics::get_Count), 3);
+  EXPECT_EQ(Get(statistics, &IStatistics::get_Sum), 90);
+  ASSERT_TRUE(Get(records, &IRecordset::Export, Text(folder / "export.shp")));
+  const auto read_by_gdal = [](const std::string& file) {
+    std::vector<std::pair<Parts, Texts>> rows;
+    for (const Row& row : GdalFile(file).rows) rows.emplace_back(row.parts, row.values);
+    return rows;
+  };
+  const auto rows = read_by_gdal(path);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(read_by_gdal(folder / "export.shp"), rows);
 }
 
 TEST_F(MapInfo, FieldsAndValuesFollowTheirTypes) {
@@ -231,6 +273,46 @@ TEST_F(MapInfo, ASeamlessTableNumbersTheFeaturesOfItsTablesInTurn) {
     EXPECT_FALSE(OpenBuiltinDataSource(
         WriteSeamlessTable(folder / (other + "2.tab"), {"west.tab", other + ".tab"})));
   }
+}
+
+// GDAL opens the first table of a seamless table's list without asking whether it could, so a
+// table that it would trip over is refused before GDAL sees it. Each case runs in a child process,
+// where a crash fails the test alone.
+TEST_F(MapInfo, ASeamlessTableThatGdalCannotOpenIsRefused) {
+  Write("Rect 0 0 1 1\n", "a", "tile.tab");
+  Write("Rect 0 0 1 1\n", "b", "damaged.tab");
+  WriteFile(folder / "damaged.map", ReadFile(folder / "damaged.map").substr(0, 1000));
+  const auto list = [&](const std::string& name, const std::vector<std::string>& tables) {
+    return WriteSeamlessTable(folder / (name + ".tab"), tables);
+  };
+  const auto list_cut_to = [&](const std::string& name, std::size_t size) {
+    const std::string path = list(name, {"tile.tab", "tile.tab"});
+    WriteFile(folder / (name + ".dat"), ReadFile(folder / (name + ".dat")).substr(0, size));
+    return path;
+  };
+  const std::string unreadable = list("unreadable", {"tile.tab", "tile.tab"});
+  Patch(folder / "unreadable.id", 0, "\x14\x40\0\0\x3d\x04\0\0");
+  const std::string deleted = list("deleted", {"tile.tab"});
+  Patch(folder / "deleted.dat", 65, "*");
+  const std::pair<std::string, std::string> cases[] = {
+      {"no table", list("empty", {})},
+      {"a list of 45 bytes", list_cut_to("short", 45)},
+      {"a list without its last row", list_cut_to("cut", 65 + 201)},
+      {"no row that is not deleted", deleted},
+      {"no object that can be read", unreadable},
+      {"a damaged first table", list("first", {"damaged.tab", "tile.tab"})},
+      {"a missing first table", list("missing", {"nothing.tab", "tile.tab"})},
+      {"a view first",
+       list("view", {WriteViewTable(folder / "v.tab", "tile", "tile"), "tile.tab"})},
+  };
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // A death test takes it over.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const auto& [name, path] : cases) {
+    EXPECT_EXIT(std::exit(OpenBuiltinDataSource(path) ? 1 : 0), testing::ExitedWithCode(0), "")
+        << name;
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(OpenBuiltinDataSource(list("sound", {"tile.tab", "tile.tab"})));
 }
 
 TEST_F(MapInfo, AViewJoinsTheFieldsOfItsTables) {

@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kRecordCountOffset = 4;
+constexpr std::size_t kLanguageDriverOffset = 29;
 constexpr std::size_t kDescriptorSize = 32;
 constexpr std::size_t kNameSize = 11;
 constexpr std::size_t kWidthOffset = 16;
@@ -50,6 +51,8 @@ DbfLayout::DbfLayout(CBufferedFile& file) {
   header.Seek(kRecordCountOffset);
   record_count = header.Read<std::uint32_t>();
   first_record = header.Read<WORD>();
+  header.Seek(kLanguageDriverOffset);
+  code_page.language_driver = header.Read<BYTE>();
   if (first_record <= kHeaderSize) throw CArchiveException();
 
   // Some writers pad the header, so the terminator ends the descriptors and not the length.

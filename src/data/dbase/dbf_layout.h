@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/field_list.h"
+#include "data/record.h"
 #include "server/buffered_file.h"
 #include "server/ref_counted.h"
 
@@ -14,6 +15,9 @@ struct DbfLayout final : CRefCounted<> {
   explicit DbfLayout(CBufferedFile& file);
 
   std::size_t record_length() const { return offsets.back(); }
+
+  /// The language driver of the header, and the text of the table's ".cpg" when it has one.
+  CodePageMark code_page;
 
   std::uint32_t record_count;
   std::size_t first_record;

@@ -35,8 +35,10 @@ Variant IntegerValue(std::string_view text, int width) {
   return result;
 }
 
-/// The text is YYYYMMDD, of a Gregorian day from the year 1 to 9999. What is not gives day 0.
-/// The years before 100 lie outside the range that scripts can format, and are their days still.
+/// The text is YYYYMMDD, of a Gregorian day from the year 1 to 9999; each of the three numbers is
+/// read as `atoi` reads it, so that a year before 1000 may be written with blanks in front of it
+/// (" 1000101" is the first day of the year 100). What is no such day gives day 0. The years before
+/// 100 lie outside the range that scripts can format, and are their days still.
 Variant DateValue(std::string_view text) {
   namespace chrono = std::chrono;
   const auto number = [&](std::size_t start, std::size_t length) {
@@ -81,17 +83,21 @@ std::optional<Variant> CDbfRecord::GetFieldAsVariant(int field) const {
     case mcBoolean:
       return Variant(EqualsIgnoringCase(*text, "T") || EqualsIgnoringCase(*text, "Y"));
     case mcDate:
-      return DateValue(*text);
+      return DateValue(StoredText(field));
     default:
       return CStringToVariant(*text);
   }
 }
 
-std::optional<std::string_view> CDbfRecord::FieldText(int field) const {
-  if (!layout_->fields.HasField(field)) return std::nullopt;
+std::string_view CDbfRecord::StoredText(int field) const {
   const std::size_t start = layout_->offsets[field];
   const auto stored = std::string_view(row_).substr(start, layout_->offsets[field + 1] - start);
-  return TrimBlanks(stored.substr(0, stored.find('\0')));
+  return stored.substr(0, stored.find('\0'));
+}
+
+std::optional<std::string_view> CDbfRecord::FieldText(int field) const {
+  if (!layout_->fields.HasField(field)) return std::nullopt;
+  return TrimBlanks(StoredText(field));
 }
 
 }  // namespace orvane

@@ -14,6 +14,9 @@ class CDbfRecord final : public CRecord {
  public:
   explicit CDbfRecord(ComPtr<DbfLayout> layout) : layout_(std::move(layout)) {}
 
+  /// Whether the row's first byte marks it deleted. Its values are read all the same.
+  bool IsDeleted() const { return row_.starts_with('*'); }
+
   /// Whether that is the row that was loaded last.
   bool Holds(int index) const { return index == index_; }
 
@@ -31,10 +34,16 @@ class CDbfRecord final : public CRecord {
     return layout_->fields.GetFieldType(field) == mcChar;
   }
   std::optional<Variant> GetFeatureID() const override { return Variant(index_); }
+  const CodePageMark* GetTextMark(int) const override {
+    return layout_->code_page.IsEmpty() ? nullptr : &layout_->code_page;
+  }
 
  private:
   /// Without the blanks around it; nothing when there is no such field.
   std::optional<std::string_view> FieldText(int field) const;
+
+  /// Up to its first NUL byte, blanks and all, of a field that the record has.
+  std::string_view StoredText(int field) const;
 
   ComPtr<DbfLayout> layout_;
   std::string row_;

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "platform/com/exact_number.h"
 #include "platform/com/variant_change_type.h"
+#include "platform/system/byte_reader.h"
 #include "platform/system/code_page.h"
 #include "platform/system/path.h"
 #include "server/exceptions.h"
@@ -32,8 +34,8 @@ std::string_view CutText(std::string_view text, std::size_t width) {
 
 /// Left to itself, shapelib seeks before every row, which makes the C library write, seek and read
 /// each time. So it is spared the seeks that go nowhere, and the end mark that it would seek back
-/// over. Texts are written as their source holds them, so the table claims no code page.
-DBFHandle CreateTable(const std::string& native_path) {
+/// over. The language driver goes into the header; a ".cpg" is written apart.
+DBFHandle CreateTable(const std::string& native_path, BYTE language_driver) {
   SAHooks hooks;
   SASetupDefaultHooks(&hooks);
   hooks.FSeek = [](SAFile handle, SAOffset offset, int origin) -> SAOffset {
@@ -41,15 +43,25 @@ DBFHandle CreateTable(const std::string& native_path) {
     if (origin == SEEK_SET && std::cmp_equal(std::ftell(file), offset)) return 0;
     return std::fseek(file, static_cast<long>(offset), origin);
   };
-  DBFHandle table = Require(DBFCreateLL(native_path.c_str(), nullptr, &hooks));
+  const std::string driver = "LDID/" + std::to_string(language_driver);
+  DBFHandle table =
+      Require(DBFCreateLL(native_path.c_str(), language_driver ? driver.c_str() : nullptr, &hooks));
   DBFSetWriteEndOfFileChar(table, false);
   return table;
 }
 
 }  // namespace
 
-CDbfWriter::CDbfWriter(std::string_view path)
-    : pending_(CompanionPath(path, ".dbf")), table_(CreateTable(NativePath(pending_.path()))) {}
+CDbfWriter::CDbfWriter(std::string_view path, const CodePageMark& mark)
+    : pending_(CompanionPath(path, ".dbf")),
+      table_(CreateTable(NativePath(pending_.path()), mark.language_driver)),
+      code_page_path_(CompanionPath(path, ".cpg")),
+      code_page_file_(mark.IsEmpty() ? AnsiCodePageName() : mark.code_page) {
+  if (!code_page_file_.empty()) {
+    pending_code_page_.emplace(code_page_path_);
+    pending_code_page_->file().Write(AsBytes(code_page_file_));
+  }
+}
 
 void CDbfWriter::AddField(const FieldDescription& field) {
   Require(DBFAddField(table_.get(), field.name.c_str(), ToDbfType(field.type), field.width,
@@ -96,6 +108,16 @@ void CDbfWriter::Close() {
   table_.reset();  // This reports no failure, so a full disk shows only in the length.
   Require(std::cmp_greater_equal(CFile::Open(pending_.path()).GetLength(), length));
   pending_.Complete();
+  if (pending_code_page_) pending_code_page_->Complete();
+}
+
+void CDbfWriter::Commit() {
+  pending_.Commit();
+  if (pending_code_page_) return pending_code_page_->Commit();
+  // An older one would override the language driver.
+  std::error_code error;
+  std::filesystem::remove(NativePath(code_page_path_), error);
+  if (error) throw CFileException();
 }
 
 }  // namespace orvane

@@ -2,10 +2,12 @@
 
 #include <shapefil.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/field_list.h"
+#include "data/record.h"
 #include "platform/com/variant.h"
 #include "platform/system/c_handle.h"
 #include "server/pending_file.h"
@@ -18,7 +20,9 @@ namespace orvane {
 /// fails, since it would be read as another number.
 class CDbfWriter {
  public:
-  explicit CDbfWriter(std::string_view path);
+  /// The table is marked with the code page of its texts: the language driver and ".cpg" of
+  /// `mark`, or, when it is empty, a ".cpg" that names the ANSI code page.
+  explicit CDbfWriter(std::string_view path, const CodePageMark& mark = {});
 
   /// Logical values and dates get text fields. A field without a type is refused.
   void AddField(const FieldDescription& field);
@@ -31,7 +35,7 @@ class CDbfWriter {
 
   /// Completes the file, still under its temporary name.
   void Close();
-  void Commit() { pending_.Commit(); }
+  void Commit();
 
  private:
   void WriteNumber(int record, int field, std::string_view text);
@@ -39,6 +43,9 @@ class CDbfWriter {
 
   CPendingFile pending_;
   CHandle<DBFInfo, DBFClose> table_;
+  std::string code_page_path_;
+  std::string code_page_file_;  ///< Empty for none.
+  std::optional<CPendingFile> pending_code_page_;
   std::string cell_;
 };
 

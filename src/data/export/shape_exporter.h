@@ -14,13 +14,16 @@ namespace orvane {
 /// be the very ones being read, stay as they are until `Close` has completed all three new ones.
 class CShapeExporter {
  public:
-  /// The path's extension is ignored.
-  explicit CShapeExporter(std::string_view path);
+  /// The path's extension is ignored. The texts keep the code page of `mark`; with none, they are
+  /// in the ANSI code page, and the table says so.
+  explicit CShapeExporter(std::string_view path, const CodePageMark& mark = {});
 
-  /// Adds a column that takes its values from that field of the records.
-  void AddField(const FieldDescription& description, int source_field);
+  /// Adds a column that takes its values from that field of the records. With `recode` its texts
+  /// are brought into the ANSI code page as the library reads them.
+  void AddField(const FieldDescription& description, int source_field, bool recode = false);
 
-  /// Writes every record of the cursor, from the first on. Without columns the rows are numbered.
+  /// Writes every record of the cursor, from the first on, but those deleted. Without columns the
+  /// rows are numbered.
   void WriteRecords(CRecordCursor& cursor);
 
   void Close();
@@ -29,6 +32,7 @@ class CShapeExporter {
   struct Column {
     FieldType type;
     int source_field;
+    bool recode;
   };
 
   void WriteValue(const CRecord& record, int column);

@@ -33,6 +33,12 @@ bool CRelatedRecord::GetFieldAsString(int field, std::string& text) const {
   return true;
 }
 
+const CodePageMark* CRelatedRecord::GetTextMark(int field) const {
+  const auto origin = OriginOf(field);
+  const CRecord* part = origin ? parts_[origin->part].get() : nullptr;
+  return part ? part->GetTextMark(origin->field) : nullptr;
+}
+
 std::optional<LONG> CRelatedRecord::GetFieldAsInteger(int field) const {
   return Read(&CRecord::GetFieldAsInteger, field, 0);
 }

@@ -24,6 +24,8 @@ class CRelatedRecord final : public CRecord {
   std::optional<double> GetFieldAsDouble(int field) const override;
   std::optional<Variant> GetFieldAsVariant(int field) const override;
   std::optional<Variant> GetFeatureID() const override { return parts_.front()->GetFeatureID(); }
+  bool IsDeleted() const override { return parts_.front()->IsDeleted(); }
+  const CodePageMark* GetTextMark(int field) const override;
 
  private:
   /// Nothing for a field that the table did not have when the record was joined.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <gdal.h>
 #include <ogr_api.h>
 
@@ -22,6 +23,7 @@ namespace orvane {
   F(OGR_FD_GetFieldDefn)         \
   F(OGR_F_Destroy)               \
   F(OGR_F_GetFID)                \
+  F(OGR_F_GetFieldIndex)         \
   F(OGR_F_GetFieldAsDouble)      \
   F(OGR_F_GetFieldAsInteger)     \
   F(OGR_F_GetFieldAsString)      \
@@ -41,7 +43,10 @@ namespace orvane {
   F(OGR_L_GetFeatureCount)       \
   F(OGR_L_GetGeomType)           \
   F(OGR_L_GetLayerDefn)          \
-  F(OGR_L_GetNextFeature)
+  F(OGR_L_GetNextFeature)        \
+  F(VSIFCloseL)                  \
+  F(VSIFileFromMemBuffer)        \
+  F(VSIUnlink)
 
 /// The functions of GDAL that reading a MapInfo table takes.
 struct GdalLibrary {

@@ -7,6 +7,7 @@
 #include "data/field_info.h"
 #include "platform/com/guard.h"
 #include "platform/system/ascii.h"
+#include "platform/system/saturate.h"
 #include "server/buffered_file.h"
 #include "server/exceptions.h"
 #include "server/number_text.h"
@@ -101,6 +102,21 @@ std::vector<bool> ReadSeamlessCharsets(std::string_view path, const TabHeader& h
     return true;
   });
   return charsets;
+}
+
+std::vector<std::string> ReadFirstSeamlessTables(std::string_view path) {
+  CDbfTable list(CompanionPath(path, ".dat"));
+  const int field = *Require(FindFieldIndex(list.GetFieldInfo(), "Table"));
+  const int rows = Saturate(list.GetRecordCount());
+  Require(rows > 0 && list.GetRecord(rows - 1));  // The file holds every row that it claims.
+  std::vector<std::string> tables;
+  std::string name;
+  for (int row = 0; row < rows; ++row) {
+    Require(Require(list.GetRecord(row))->GetFieldAsString(field, name));
+    tables.push_back(MakePath(GetFileDirectory(path), name));
+    if (!list.IsDeleted(row)) return tables;
+  }
+  throw CArchiveException();
 }
 
 int ReadRegionCount(std::string_view tab_path) {

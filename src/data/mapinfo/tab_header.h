@@ -43,6 +43,10 @@ std::vector<bool> ReadFieldCharsets(std::string_view path, const TabHeader& head
 /// The same for each table that a seamless table lists, in the order of its rows.
 std::vector<bool> ReadSeamlessCharsets(std::string_view path, const TabHeader& header);
 
+/// The tables that GDAL may open first of those that a seamless table lists: those of its rows up
+/// to the first that is not marked deleted. Throws unless the list reads whole and has such a row.
+std::vector<std::string> ReadFirstSeamlessTables(std::string_view path);
+
 /// How many regions the ".map" file of a native table says that it holds. Throws without one.
 int ReadRegionCount(std::string_view tab_path);
 

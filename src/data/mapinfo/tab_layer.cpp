@@ -51,19 +51,21 @@ class CTabLayer final : public CRecordTable {
 
   bool IsSearchable(int index, bool by_shape) override {
     const ComPtr<CTabRecord> record = opened_->table.GetRecord(index);
-    return record && (!by_shape || CTabShapeReader::CanRead(record->geometry()));
+    return !record->IsDeleted() && (!by_shape || CTabShapeReader::CanRead(record->geometry()));
   }
 
+  /// A row without an object, or deleted, has a null shape, as a shapefile's record may.
   bool ReadShape(int index, CShapeRecord& shape) override {
     const ComPtr<CTabRecord> record = opened_->table.GetRecord(index);
-    return record && shape_reader_.Read(record->geometry(), shape);
+    if (record->geometry()) return shape_reader_.Read(record->geometry(), shape);
+    shape.Reset(kNullShape);
+    return true;
   }
 
   ComPtr<CRecord> GetRecord(int index) override { return opened_->table.GetRecord(index); }
 
   std::optional<DRect> GetRecordExtent(int index) override {
-    const ComPtr<CTabRecord> record = opened_->table.GetRecord(index);
-    return record ? CTabShapeReader::GetExtent(record->geometry()) : std::nullopt;
+    return CTabShapeReader::GetExtent(opened_->table.GetRecord(index)->geometry());
   }
 
  private:

@@ -16,12 +16,17 @@ std::optional<Variant> ToVariant(std::optional<Number> number) {
 template <class Value>
 std::optional<Value> CTabRecord::Read(int field, Value (*convert)(OGRFeatureH, int)) const {
   if (!GetFieldInfo().HasField(field)) return std::nullopt;
+  if (IsDeleted()) return Value{};
   return TryOr(std::nullopt, [&] {
     return CallGdal([&] { return std::optional(convert(feature_.get(), field)); });
   });
 }
 
 bool CTabRecord::GetFieldAsString(int field, std::string& text) const {
+  if (IsDeleted() && GetFieldInfo().HasField(field)) {
+    text.clear();
+    return true;
+  }
   const char* stored = Read(field, Gdal().OGR_F_GetFieldAsString).value_or(nullptr);
   if (stored) fields_->AssignText(text, field, stored);
   return stored != nullptr;
@@ -36,6 +41,7 @@ std::optional<double> CTabRecord::GetFieldAsDouble(int field) const {
 }
 
 std::optional<Variant> CTabRecord::GetFieldAsVariant(int field) const {
+  if (IsDeleted() && GetFieldInfo().HasField(field)) return Variant::Null();
   const FieldType type = GetFieldInfo().GetFieldType(field);
   if (type == mcInteger) return ToVariant(GetFieldAsInteger(field));
   if (type == mcDouble) return ToVariant(GetFieldAsDouble(field));

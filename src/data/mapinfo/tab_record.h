@@ -7,7 +7,8 @@
 
 namespace orvane {
 
-/// One feature of a MapInfo table. It stays readable after its table is closed.
+/// One feature of a MapInfo table. It stays readable after its table is closed. Without a feature
+/// it is a row that was deleted.
 class CTabRecord final : public CRecord {
  public:
   CTabRecord(int index, GdalFeature feature, ComPtr<CTabFields> fields)
@@ -16,7 +17,9 @@ class CTabRecord final : public CRecord {
   int index() const { return index_; }
 
   /// Null for a feature that has none.
-  OGRGeometryH geometry() const { return Gdal().OGR_F_GetGeometryRef(feature_.get()); }
+  OGRGeometryH geometry() const {
+    return feature_ ? Gdal().OGR_F_GetGeometryRef(feature_.get()) : nullptr;
+  }
 
   const CFieldInfo& GetFieldInfo() const override { return fields_->info(); }
   bool GetFieldAsString(int field, std::string& text) const override;
@@ -24,6 +27,7 @@ class CTabRecord final : public CRecord {
   std::optional<double> GetFieldAsDouble(int field) const override;
   std::optional<Variant> GetFieldAsVariant(int field) const override;
   std::optional<Variant> GetFeatureID() const override { return Variant(index_); }
+  bool IsDeleted() const override { return !feature_; }
 
  private:
   /// A field through one of GDAL's conversions; nothing when there is no such field.

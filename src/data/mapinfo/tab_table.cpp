@@ -1,14 +1,18 @@
 #include "data/mapinfo/tab_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
 #include "data/mapinfo/tab_shape_reader.h"
 #include "platform/com/guard.h"
+#include "platform/system/ascii.h"
+#include "platform/system/byte_reader.h"
 #include "platform/system/path.h"
 #include "platform/system/saturate.h"
 #include "server/lock_guard.h"
+#include "server/paths.h"
 
 namespace orvane {
 namespace {
@@ -19,22 +23,106 @@ std::string LocalPath(std::string_view path) {
   return "/." + std::filesystem::absolute(NativePath(path)).native();
 }
 
-GdalDataset OpenDataset(std::string_view path) {
+/// `gdal_path` as GDAL takes it.
+GdalDataset OpenGdalDataset(const std::string& gdal_path) {
   static std::mutex opening;  // GDAL sets up much of its shared state on first use.
   constexpr const char* kDrivers[] = {"MapInfo File", nullptr};
-  const std::string local = LocalPath(path);
   const CLockGuard lock(opening);
   return Require(CallGdal([&] {
-    return GdalDataset(Gdal().GDALOpenEx(local.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, kDrivers,
-                                         nullptr, nullptr));
+    return GdalDataset(Gdal().GDALOpenEx(gdal_path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY,
+                                         kDrivers, nullptr, nullptr));
   }));
+}
+
+GdalDataset OpenDataset(std::string_view path) { return OpenGdalDataset(LocalPath(path)); }
+
+/// A copy of a table's files in GDAL's memory files, as long as it lasts.
+class CMemoryTable {
+ public:
+  /// The ".tab" is given; the others are copied, those that are there.
+  explicit CMemoryTable(std::string_view path, std::string tab) {
+    static std::atomic<unsigned> tables;
+    folder_ = "/vsimem/orvane-table-" + std::to_string(tables++) + '/';
+    files_.emplace_back(folder_ + "t.tab", std::move(tab));
+    for (const std::string_view extension : {".dat", ".map", ".id", ".ind"}) {
+      const std::string companion = CompanionPath(path, extension);
+      if (!std::filesystem::exists(NativePath(companion))) continue;
+      const CFile file = CFile::Open(companion);
+      Require(file.GetLength() <= kLargestCopy);
+      const std::vector<BYTE> bytes = file.ReadAll();
+      files_.emplace_back(folder_ + 't' + std::string(extension), std::string(AsText(bytes)));
+    }
+    for (auto& [name, bytes] : files_) {
+      auto* data = reinterpret_cast<GByte*>(bytes.data());
+      Gdal().VSIFCloseL(Gdal().VSIFileFromMemBuffer(name.c_str(), data, bytes.size(), FALSE));
+    }
+  }
+  CMemoryTable(const CMemoryTable&) = delete;
+  CMemoryTable& operator=(const CMemoryTable&) = delete;
+  ~CMemoryTable() {
+    for (const auto& file : files_) Gdal().VSIUnlink(file.first.c_str());
+  }
+
+  std::string path() const { return folder_ + "t.tab"; }
+
+ private:
+  static constexpr std::uint64_t kLargestCopy = 64 * 1024 * 1024;
+
+  std::string folder_;
+  std::vector<std::pair<std::string, std::string>> files_;
+};
+
+/// The table that GDAL opens first of those that a seamless table lists, by the first feature that
+/// GDAL finds in the list, which it reads as a native table and trusts to have one.
+std::string FirstTableAsGdalFindsIt(std::string_view path) {
+  const std::vector<BYTE> bytes = CFile::Open(path).ReadAll();
+  std::string tab;
+  for (std::string_view text = AsText(bytes); !text.empty();) {
+    const std::string_view line = text.substr(0, std::min(text.find('\n'), text.size() - 1) + 1);
+    if (!StartsWithIgnoringCase(TrimSpace(line), R"("\IsSeamless")")) tab += line;
+    text.remove_prefix(line.size());
+  }
+  const CMemoryTable list(path, std::move(tab));
+  const GdalDataset dataset = OpenGdalDataset(list.path());
+  return CallGdal([&] {
+    const OGRLayerH layer = Require(Gdal().GDALDatasetGetLayer(dataset.get(), 0));
+    const GdalFeature first(Require(Gdal().OGR_L_GetNextFeature(layer)));
+    const int field = Gdal().OGR_F_GetFieldIndex(first.get(), "Table");
+    Require(field >= 0);
+    const char* name = Require(Gdal().OGR_F_GetFieldAsString(first.get(), field));
+    return MakePath(GetFileDirectory(path), name);
+  });
+}
+
+/// GDAL opens a seamless table's first table as a native one, and goes on as if that had worked.
+/// So whatever it could open first must open alone: a native table, or the seamless table's own
+/// list, which GDAL has opened just before as a native table.
+void RequireFirstTablesOpen(std::string_view path) {
+  std::vector<std::string> tables = ReadFirstSeamlessTables(path);
+  tables.push_back(FirstTableAsGdalFindsIt(path));
+  for (const std::string& table : tables) {
+    const TabHeader::Kind kind = ReadTabHeader(table).kind;
+    if (kind == TabHeader::Kind::kSeamless &&
+        std::filesystem::equivalent(NativePath(table), NativePath(path))) {
+      continue;
+    }
+    Require(kind == TabHeader::Kind::kNative);
+    const GdalDataset alone = OpenDataset(table);
+    Require(CallGdal([&] { return Gdal().GDALDatasetGetLayer(alone.get(), 0); }));
+  }
+}
+
+/// Throws for a table that GDAL cannot be trusted to open.
+const TabHeader& RequireOpenable(std::string_view path, const TabHeader& header) {
+  if (header.kind == TabHeader::Kind::kSeamless) RequireFirstTablesOpen(path);
+  return header;
 }
 
 }  // namespace
 
 CTabTable::CTabTable(std::string_view path)
     : header_(ReadTabHeader(path)),
-      dataset_(OpenDataset(path)),
+      dataset_((RequireOpenable(path, header_), OpenDataset(path))),
       layer_(Require(CallGdal([&] { return Gdal().GDALDatasetGetLayer(dataset_.get(), 0); }))),
       definition_(Require(Gdal().OGR_L_GetLayerDefn(layer_))),
       fields_(MakeRef<CTabFields>(
@@ -58,7 +146,6 @@ ComPtr<CTabRecord> CTabTable::GetRecord(int index) {
   if (!last_record_ || last_record_->index() != index) {
     const GIntBig id = seamless_ids_.empty() ? index + 1 : seamless_ids_[index];
     GdalFeature feature = ReadFeature(id);
-    if (!feature) return nullptr;
     last_record_ = MakeRef<CTabRecord>(index, std::move(feature),
                                        seamless_ids_.empty() ? fields_ : SeamlessFields(id));
   }

@@ -23,7 +23,7 @@ class CTabTable {
   int record_count() const { return record_count_; }
   const CFieldList& GetFieldInfo() const { return fields_->info(); }
 
-  /// Null for a row that was deleted. Throws for one that is damaged.
+  /// A record without a feature for a row that was deleted. Throws for one that is damaged.
   ComPtr<CTabRecord> GetRecord(int index);
 
   /// No record may be asked for afterwards.

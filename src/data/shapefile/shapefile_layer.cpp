@@ -117,8 +117,10 @@ CShapefileLayer::Files::Files(std::string_view path, bool use_index)
   version.shx = *seen[1];
   const std::string dbf_path = NativePath(CompanionPath(path, ".dbf"));
   if ((seen[2] = VersionAt(dbf_path))) {
-    dbf = OpenCompanion<CDbfTable>(
-        whole, [&] { return std::optional<CDbfTable>(Opened(CFile::Open(dbf_path), seen[2])); });
+    dbf = OpenCompanion<CDbfTable>(whole, [&] {
+      return std::optional<CDbfTable>(std::in_place, Opened(CFile::Open(dbf_path), seen[2]),
+                                      ReadCodePageFile(dbf_path));
+    });
   }
   seen[3] = VersionAt(NativePath(CompanionPath(path, kShapefileIndexExtension)));
   if (seen[3] && dbf && use_index) {

@@ -117,7 +117,7 @@ void CDbfWriter::Commit() {
   // An older one would override the language driver.
   std::error_code error;
   std::filesystem::remove(NativePath(code_page_path_), error);
-  if (error) throw CFileException();
+  if (error) throw CFileException(error.value());
 }
 
 }  // namespace orvane

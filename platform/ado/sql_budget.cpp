@@ -78,9 +78,10 @@ struct SqlAllocator {
 bool SqlBudget::Install() {
   static const bool installed = [] {
     static const sqlite3_mem_methods kMethods = {
-        &SqlAllocator::Allocate, &SqlAllocator::Free, &SqlAllocator::Reallocate,
-        &SqlAllocator::Size,     &SqlAllocator::Roundup, &SqlAllocator::Init,
-        &SqlAllocator::Shutdown, nullptr,
+        &SqlAllocator::Allocate,   &SqlAllocator::Free,
+        &SqlAllocator::Reallocate, &SqlAllocator::Size,
+        &SqlAllocator::Roundup,    &SqlAllocator::Init,
+        &SqlAllocator::Shutdown,   nullptr,
     };
     return sqlite3_config(SQLITE_CONFIG_MALLOC, &kMethods) == SQLITE_OK;
   }();
@@ -97,9 +98,7 @@ void SqlBudget::Begin() {
   rows_ = 0;
 }
 
-bool SqlBudget::IsPastDeadline() const {
-  return time_.count() && steady_clock::now() >= deadline_;
-}
+bool SqlBudget::IsPastDeadline() const { return time_.count() && steady_clock::now() >= deadline_; }
 
 bool SqlBudget::IsStackLow() {
   const char here = 0;

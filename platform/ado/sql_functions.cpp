@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <string_view>
@@ -29,8 +29,12 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 char32_t ReadChar(Bytes& text) {
   char32_t c = *text++;
   if (c < 0xC0) return c;
-  c = c < 0xE0 ? c & 0x1F : c < 0xF0 ? c & 0x0F : c < 0xF8 ? c & 0x07 : c < 0xFC ? c & 0x03
-                                                                                 : c < 0xFE ? c & 0x01 : 0;
+  c = c < 0xE0   ? c & 0x1F
+      : c < 0xF0 ? c & 0x0F
+      : c < 0xF8 ? c & 0x07
+      : c < 0xFC ? c & 0x03
+      : c < 0xFE ? c & 0x01
+                 : 0;
   while (IsContinuation(*text)) c = (c << 6) + (*text++ & 0x3F);
   if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE) c = 0xFFFD;
   return c;
@@ -40,6 +44,14 @@ void SkipChar(Bytes& text) {
   if (*text++ >= 0xC0) {
     while (IsContinuation(*text)) ++text;
   }
+}
+
+/// The first place of `sought` in `text` from `from`, in time linear in their lengths, which
+/// `std::string_view::find` does not promise.
+std::size_t Find(std::string_view text, std::string_view sought, std::size_t from) {
+  if (from > text.size()) return text.npos;
+  const void* found = memmem(text.data() + from, text.size() - from, sought.data(), sought.size());
+  return found ? static_cast<const char*>(found) - text.data() : text.npos;
 }
 
 /// SQLite's memory, which the budget counts, for the containers of a function.
@@ -89,9 +101,9 @@ void Instr(sqlite3_context* context, int, sqlite3_value** arguments) {
   } else {
     const std::string_view text = View(haystack, sqlite3_value_bytes(haystack_value));
     const std::string_view sought = View(needle, sqlite3_value_bytes(needle_value));
-    std::size_t found = text.find(sought);
+    std::size_t found = Find(text, sought, 0);
     while (is_text && found != text.npos && found > 0 && IsContinuation(text[found])) {
-      found = text.find(sought, found + 1);
+      found = Find(text, sought, found + 1);
     }
     int place = 0;
     if (found != text.npos) {
@@ -120,8 +132,8 @@ void Replace(sqlite3_context* context, int, sqlite3_value** arguments) {
   const std::string_view whole = View(text, text_size), sought = View(pattern, pattern_size);
   const std::string_view put = View(replacement, replacement_size);
   const auto each_place = [&](const auto& visit) {
-    for (std::size_t at = whole.find(sought); at != whole.npos;
-         at = whole.find(sought, at + sought.size())) {
+    for (std::size_t at = Find(whole, sought, 0); at != whole.npos;
+         at = Find(whole, sought, at + sought.size())) {
       visit(at);
     }
   };
@@ -241,7 +253,8 @@ class Matcher {
   }
 
   bool SameCase(char32_t a, char32_t b) const {
-    return a == b || (matching_.ignores_case && a < 0x80 && b < 0x80 && AsciiLower(a) == AsciiLower(b));
+    return a == b ||
+           (matching_.ignores_case && a < 0x80 && b < 0x80 && AsciiLower(a) == AsciiLower(b));
   }
 
   Match AfterAnyRun(Bytes pattern, Bytes text);

@@ -129,7 +129,8 @@ std::optional<std::string> PragmaRefusal(const std::string& name, const char* va
   }
   const auto known = std::ranges::find(kPragmas, name, &Pragma::name);
   if (known == std::end(kPragmas)) {
-    return "PRAGMA " + name + " is not allowed: SQL uses only the pragmas that report, and these: " +
+    return "PRAGMA " + name +
+           " is not allowed: SQL uses only the pragmas that report, and these: " +
            Listed(Kind::kSetting) + ", " + Listed(Kind::kAction) + ".";
   }
   if (!value || known->kind == Kind::kReport || known->kind == Kind::kAction) return std::nullopt;

@@ -118,8 +118,9 @@ std::optional<std::u16string> SqlSandbox::CheckSettings() {
   if (!std::exchange(sets_synchronous_, false)) return std::nullopt;
   if (Number(database_, "PRAGMA main.synchronous") != 0) return std::nullopt;
   sqlite3_exec(database_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-  return Text("PRAGMA synchronous = OFF is not allowed: a crash of the system could lose or "
-              "corrupt what was written.");
+  return Text(
+      "PRAGMA synchronous = OFF is not allowed: a crash of the system could lose or "
+      "corrupt what was written.");
 }
 
 std::u16string SqlSandbox::Explain(sqlite3* database) const {
@@ -132,8 +133,9 @@ std::u16string SqlSandbox::Explain(sqlite3* database) const {
       return Beyond("The statement ran past its time limit of ", limits_.time.count(), " s",
                     SqlLimits::kTimeSetting);
     case SqlBudget::Refusal::kStack:
-      return Text("The statement nests too deeply: its views, triggers or subqueries would use up "
-                  "the stack of its thread.");
+      return Text(
+          "The statement nests too deeply: its views, triggers or subqueries would use up "
+          "the stack of its thread.");
     case SqlBudget::Refusal::kNone:
       break;
   }

@@ -85,8 +85,7 @@ HRESULT SqliteDatabase::Run(std::u16string_view sql, RowTable& result) {
   return S_OK;
 }
 
-HRESULT SqliteDatabase::RunStatement(sqlite3_stmt* statement, RowTable& result,
-                                     std::size_t& kept) {
+HRESULT SqliteDatabase::RunStatement(sqlite3_stmt* statement, RowTable& result, std::size_t& kept) {
   int outcome = sqlite3_step(statement);  // First, since it may compile the statement again.
   const int count = sqlite3_column_count(statement);
   RowTable table;

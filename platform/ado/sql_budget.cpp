@@ -101,8 +101,8 @@ void SqlBudget::Begin() {
 bool SqlBudget::IsPastDeadline() const { return time_.count() && steady_clock::now() >= deadline_; }
 
 bool SqlBudget::IsStackLow() {
-  const char here = 0;
-  return reinterpret_cast<std::uintptr_t>(&here) < StackFloor();
+  // The frame's own address: a local variable may live elsewhere under a sanitizer.
+  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < StackFloor();
 }
 
 void SqlBudget::Refuse(Refusal refusal) {

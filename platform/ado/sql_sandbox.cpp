@@ -118,6 +118,7 @@ std::optional<std::u16string> SqlSandbox::CheckSettings() {
   if (!std::exchange(sets_synchronous_, false)) return std::nullopt;
   if (Number(database_, "PRAGMA main.synchronous") != 0) return std::nullopt;
   sqlite3_exec(database_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  sets_synchronous_ = false;  // By the line above.
   return Text(
       "PRAGMA synchronous = OFF is not allowed: a crash of the system could lose or "
       "corrupt what was written.");

@@ -72,6 +72,8 @@ HRESULT SqliteDatabase::Run(std::u16string_view sql, RowTable& result) {
     sqlite3_stmt* handle = nullptr;
     sandbox_->BeginStatement();
     if (sqlite3_prepare_v2(database_.get(), rest, -1, &handle, &rest) != SQLITE_OK) {
+      // SQLite sets some pragmas as it prepares them, even in a statement that it then refuses.
+      if (const auto refusal = sandbox_->CheckSettings()) return Report(*refusal);
       return ReportLastError();
     }
     CHandle<sqlite3_stmt, sqlite3_finalize> statement(handle);

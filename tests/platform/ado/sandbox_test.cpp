@@ -108,6 +108,9 @@ TEST(Sandbox, RefusesSqlThatWouldOutlastOrLeaveItsConnection) {
        "PRAGMA synchronous = OFF is not allowed: a crash of the system could lose"},
       {R"v(db.Execute "PRAGMA synchronous = 'no'")v", "PRAGMA synchronous = OFF is not"},
       {R"v(db.Execute "PRAGMA synchronous = 8")v", "PRAGMA synchronous = OFF is not"},
+      {R"v(db.Execute "PRAGMA synchronous = OFF is not"
+           db.Execute "SELECT 1")v",
+       "PRAGMA synchronous = OFF is not allowed"},
       {R"v(db.Execute "SELECT sqlite_log(1, 'forged')")v",
        "The function sqlite_log is not allowed: it writes to the process's log."},
       {R"v(db.Close : db.Open "file:" & folder & "/shop.db?nolock=1")v",

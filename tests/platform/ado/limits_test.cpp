@@ -297,6 +297,25 @@ TEST(SqlLimits, EndAStatementWhoseRowsOrValuesPassTheMemoryLimit) {
       "ORVANE_SQL_MEMORY_LIMIT bounds: string or blob too big";
   const std::u16string eight = u"randomblob(200000000), randomblob(200000000)";
   const std::pair<std::u16string, std::string> kCases[] = {
+      {Endless(u"n"), either_error},
+      {Endless(u"n, n * 0.5, printf('%.*c', n % 2000, 'x'), randomblob(n % 100)"), either_error},
+      // Numbers in a column that holds a text are held as texts, which take more.
+      {u"SELECT CASE n WHEN 1 THEN 'a' ELSE n + 0.5 END FROM (" + Endless(u"n") +
+           u" LIMIT 4000000)",
+       either_error},
+      {u"CREATE TABLE t AS " + Endless(u"zeroblob(100000)"), pages_error},
+      {u"PRAGMA temp_store = MEMORY; CREATE TEMP TABLE t AS " + Endless(u"randomblob(10000)"),
+       pages_error},
+      {u"PRAGMA temp.cache_size = -10000000; CREATE TEMP TABLE t AS " + Endless(u"zeroblob(1000)"),
+       pages_error},
+      {u"SELECT zeroblob(1e9)", value_error},
+      {u"SELECT length(hex(zeroblob(150 * 1024 * 1024)))", value_error},
+      // Held by SQLite and by the rows at once, so under half the limit.
+      {u"SELECT zeroblob(90 * 1024 * 1024)", ""},
+  };
+  // Few steps, one wide row, JSON and what a call holds besides, all counted as allocated. They
+  // are about the peak, which a sanitizer's build does not measure, and take it minutes.
+  const std::pair<std::u16string, std::string> kPeakCases[] = {
       // Few steps, one wide row, JSON and what a call holds besides, all counted as allocated.
       {u"CREATE TABLE w (a, b, c, d, e, f, g, h); INSERT INTO w VALUES (" + eight + u", " + eight +
            u", " + eight + u", " + eight + u")",
@@ -314,23 +333,10 @@ TEST(SqlLimits, EndAStatementWhoseRowsOrValuesPassTheMemoryLimit) {
       {u"PRAGMA temp_store = MEMORY; SELECT DISTINCT * FROM (" + Endless(u"randomblob(100)") + u")",
        either_error},
       {u"SELECT randomblob(150000000); SELECT randomblob(150000000)", either_error},
-      {Endless(u"n"), either_error},
-      {Endless(u"n, n * 0.5, printf('%.*c', n % 2000, 'x'), randomblob(n % 100)"), either_error},
-      // Numbers in a column that holds a text are held as texts, which take more.
-      {u"SELECT CASE n WHEN 1 THEN 'a' ELSE n + 0.5 END FROM (" + Endless(u"n") +
-           u" LIMIT 4000000)",
-       either_error},
-      {u"CREATE TABLE t AS " + Endless(u"zeroblob(100000)"), pages_error},
-      {u"PRAGMA temp_store = MEMORY; CREATE TEMP TABLE t AS " + Endless(u"randomblob(10000)"),
-       pages_error},
-      {u"PRAGMA temp.cache_size = -10000000; CREATE TEMP TABLE t AS " + Endless(u"zeroblob(1000)"),
-       pages_error},
-      {u"SELECT zeroblob(1e9)", value_error},
-      {u"SELECT length(hex(zeroblob(150 * 1024 * 1024)))", value_error},
-      // Held by SQLite and by the rows at once, so under half the limit.
-      {u"SELECT zeroblob(90 * 1024 * 1024)", ""},
   };
-  for (const auto& [sql, error] : kCases) {
+  std::vector<std::pair<std::u16string, std::string>> cases(std::begin(kCases), std::end(kCases));
+  if (kMeasuresPeak) cases.insert(cases.end(), std::begin(kPeakCases), std::end(kPeakCases));
+  for (const auto& [sql, error] : cases) {
     EXPECT_EXIT(
         {
           ForgetPeak();

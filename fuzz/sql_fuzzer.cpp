@@ -27,8 +27,10 @@ constexpr std::string_view kEnd = "\n--\n";
 /// The texts in double quotes of the recordset's tests that hold SQL.
 std::vector<std::string> SqlOfTests() {
   std::vector<std::string> found;
-  const std::regex literal(R"re("((?:[^"\\\n]|\\.)*(?:SELECT|CREATE|INSERT|PRAGMA|WITH)(?:[^"\\\n]|\\.)*)")re");
-  for (const auto& entry : std::filesystem::directory_iterator(test::SourcePath("tests/platform/ado"))) {
+  const std::regex literal(
+      R"re("((?:[^"\\\n]|\\.)*(?:SELECT|CREATE|INSERT|PRAGMA|WITH)(?:[^"\\\n]|\\.)*)")re");
+  for (const auto& entry :
+       std::filesystem::directory_iterator(test::SourcePath("tests/platform/ado"))) {
     const std::string source = test::ReadFile(entry.path());
     for (auto match = std::sregex_iterator(source.begin(), source.end(), literal);
          match != std::sregex_iterator(); ++match) {

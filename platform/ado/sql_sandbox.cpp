@@ -9,7 +9,10 @@
 #include <thread>
 #include <utility>
 
+#include "platform/ado/sql_functions.h"
+#include "platform/ado/sql_pragmas.h"
 #include "platform/system/ascii.h"
+#include "platform/system/c_handle.h"
 #include "platform/system/code_page.h"
 
 namespace orvane {
@@ -22,6 +25,9 @@ constexpr auto kLongestWait = std::chrono::seconds(5);
 
 /// How many virtual machine steps pass between two looks at the clock.
 constexpr int kStepsBetweenChecks = 1000;
+
+/// The longest text or BLOB that SQLite builds, whatever it is asked.
+constexpr int kLongestInSqlite = 1'000'000'000;
 
 /// SQL reaches no native code and no file beyond those that it names: the FTS3 tokenizer
 /// function, which hands out and takes function pointers, and the loading of extensions are off;
@@ -43,6 +49,36 @@ bool ApplySettings(sqlite3* database) {
   return true;
 }
 
+/// The first value of the first row of `sql`, as a number, or -1.
+std::int64_t Number(sqlite3* database, const char* sql) {
+  sqlite3_stmt* handle = nullptr;
+  if (sqlite3_prepare_v2(database, sql, -1, &handle, nullptr) != SQLITE_OK) return -1;
+  const CHandle<sqlite3_stmt, sqlite3_finalize> statement(handle);
+  return sqlite3_step(handle) == SQLITE_ROW ? sqlite3_column_int64(handle, 0) : -1;
+}
+
+/// No file is mapped into memory, where another program that cuts it short would end this one; a
+/// cell of a damaged file is refused before it is used; and a trigger that sets off another goes
+/// only so deep.
+bool ApplyPragmas(sqlite3* database) {
+  return sqlite3_exec(database, "PRAGMA mmap_size = 0; PRAGMA cell_size_check = ON", nullptr,
+                      nullptr, nullptr) == SQLITE_OK &&
+         Number(database, "PRAGMA mmap_size") <= 0 &&  // No row for a database in memory.
+         Number(database, "PRAGMA cell_size_check") == 1;
+}
+
+void ApplyLimits(sqlite3* database, std::size_t bytes) {
+  const std::pair<int, int> kLimits[] = {
+      {SQLITE_LIMIT_LENGTH,
+       bytes ? static_cast<int>(std::min<std::size_t>(bytes, INT_MAX)) : kLongestInSqlite},
+      {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kLongestLikePattern},
+      {SQLITE_LIMIT_TRIGGER_DEPTH, 100},
+      {SQLITE_LIMIT_WORKER_THREADS, 0},  // Threads of SQLite's own would allocate uncounted.
+      {SQLITE_LIMIT_ATTACHED, 1},        // The one that VACUUM attaches.
+  };
+  for (const auto& [limit, value] : kLimits) sqlite3_limit(database, limit, value);
+}
+
 std::u16string Text(std::string_view text) { return Utf8ToWide(text); }
 
 /// What was passed, the limit with its unit, and the setting that makes the limit.
@@ -52,51 +88,66 @@ std::u16string Beyond(std::string_view passed, std::integral auto limit, std::st
               std::string(setting) + " sets.");
 }
 
-/// Pragmas whose setting holds for every connection of the process, for as long as it runs.
-bool IsProcessWide(std::string_view pragma) {
-  constexpr std::string_view kProcessWide[] = {"hard_heap_limit", "soft_heap_limit",
-                                               "temp_store_directory", "data_store_directory"};
-  return std::ranges::find(kProcessWide, pragma) != std::end(kProcessWide);
-}
-
-/// Without a journal, or with one only in memory, a crash in a transaction corrupts the file.
-bool IsUnsafeJournal(std::string_view mode) { return mode == "off" || mode == "memory"; }
-
-bool HasFile(sqlite3* database, const char* schema) {
-  const char* file = sqlite3_db_filename(database, schema ? schema : "main");
+bool HasFile(sqlite3* database) {
+  const char* file = sqlite3_db_filename(database, "main");
   return file && *file;
 }
 
 }  // namespace
 
+SqlSandbox::SqlSandbox(const SqlLimits& limits)
+    : limits_(limits), budget_(limits.Bytes(), limits.time) {}
+
 bool SqlSandbox::Install(sqlite3* database) {
   database_ = database;
-  if (!ApplySettings(database)) return false;
-  if (const std::size_t bytes = limits_.Bytes()) {
-    sqlite3_limit(database, SQLITE_LIMIT_LENGTH,
-                  static_cast<int>(std::min<std::size_t>(bytes, INT_MAX)));
-  }
+  if (!ApplySettings(database) || !ApplyPragmas(database)) return false;
+  ApplyLimits(database, limits_.Bytes());
+  if (!InstallSqlFunctions(database, budget_)) return false;
   sqlite3_busy_handler(database, &WaitForWriter, this);
   sqlite3_progress_handler(database, kStepsBetweenChecks, &CheckProgress, this);
   return sqlite3_set_authorizer(database, &Authorize, this) == SQLITE_OK;
 }
 
-void SqlSandbox::BeginStatement() {
-  deadline_ = steady_clock::now() + limits_.time;
+void SqlSandbox::BeginCall() {
+  budget_.Begin();
   cached_at_start_ = CachedBytes();
-  is_preparing_ = true;
   refusal_.clear();
+}
+
+std::optional<std::u16string> SqlSandbox::CheckSettings() {
+  if (!std::exchange(sets_synchronous_, false)) return std::nullopt;
+  if (Number(database_, "PRAGMA main.synchronous") != 0) return std::nullopt;
+  sqlite3_exec(database_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  sets_synchronous_ = false;  // By the line above.
+  return Text(
+      "PRAGMA synchronous = OFF is not allowed: a crash of the system could lose or "
+      "corrupt what was written.");
 }
 
 std::u16string SqlSandbox::Explain(sqlite3* database) const {
   if (!refusal_.empty()) return refusal_;
-  const std::u16string message = Text(sqlite3_errmsg(database));
-  if (sqlite3_extended_errcode(database) != SQLITE_TOOBIG || is_preparing_ || !limits_.Bytes()) {
-    return message;
+  switch (budget_.refusal()) {
+    case SqlBudget::Refusal::kMemory:
+      return Beyond("The statement's data in memory passed the memory limit of ", limits_.mebibytes,
+                    " MiB", SqlLimits::kMemorySetting);
+    case SqlBudget::Refusal::kTime:
+      return Beyond("The statement ran past its time limit of ", limits_.time.count(), " s",
+                    SqlLimits::kTimeSetting);
+    case SqlBudget::Refusal::kStack:
+      return Text(
+          "The statement nests too deeply: its views, triggers or subqueries would use up "
+          "the stack of its thread.");
+    case SqlBudget::Refusal::kNone:
+      break;
   }
+  const std::u16string message = Text(sqlite3_errmsg(database));
+  if (sqlite3_extended_errcode(database) != SQLITE_TOOBIG || is_preparing_) return message;
   const int longest = sqlite3_limit(database, SQLITE_LIMIT_LENGTH, -1);
+  const bool is_set = limits_.Bytes() && std::cmp_equal(longest, limits_.Bytes());
   return Text("A text or BLOB passed the longest that may be built, " + std::to_string(longest) +
-              " bytes, which " + std::string(SqlLimits::kMemorySetting) + " bounds: ") +
+              " bytes, " +
+              (is_set ? "which " + std::string(SqlLimits::kMemorySetting) + " bounds: "
+                      : "the most that SQLite builds: ")) +
          message;
 }
 
@@ -115,7 +166,7 @@ int SqlSandbox::Authorize(void* context, int action, const char* first, const ch
 }
 
 std::optional<std::u16string> SqlSandbox::Refusal(int action, const char* first, const char* second,
-                                                  const char* schema) const {
+                                                  const char* schema) {
   switch (action) {
     case SQLITE_ATTACH:
       if (is_preparing_) return Text("ATTACH is not allowed: SQL reaches only its own database.");
@@ -134,25 +185,10 @@ std::optional<std::u16string> SqlSandbox::Refusal(int action, const char* first,
       return std::nullopt;
   }
   const std::string pragma = ToAsciiLower(std::string(first ? first : ""));
-  const std::string value = ToAsciiLower(std::string(second ? second : ""));
-  if (IsProcessWide(pragma)) {
-    return Text("PRAGMA " + pragma + " is not allowed: it would hold for the whole process.");
-  }
-  if (pragma == "trusted_schema" && second) {
-    return Text("PRAGMA trusted_schema cannot be set: no schema is trusted.");
-  }
-  if (pragma == "busy_timeout" && second) {
-    return Text("PRAGMA busy_timeout cannot be set: the wait for another writer is bounded.");
-  }
-  if (pragma == "journal_mode" && IsUnsafeJournal(value) && HasFile(database_, schema)) {
-    return Text("PRAGMA journal_mode = " + std::string(second) +
-                " is not allowed: a crash in a transaction would corrupt the database.");
-  }
-  return std::nullopt;
-}
-
-bool SqlSandbox::IsPastDeadline() const {
-  return limits_.time.count() && steady_clock::now() >= deadline_;
+  if (pragma == "synchronous" && second) sets_synchronous_ = true;
+  const std::optional<std::string> refusal =
+      PragmaRefusal(pragma, second, {.schema = schema, .main_has_file = HasFile(database_)});
+  return refusal ? std::optional(Text(*refusal)) : std::nullopt;
 }
 
 /// SQLite counts in an `int`, which passes 2 GiB as a negative number.
@@ -162,24 +198,20 @@ std::int64_t SqlSandbox::CachedBytes() const {
   return bytes < 0 ? std::int64_t(1) << 32 : bytes;
 }
 
-void SqlSandbox::RefuseForTime() {
-  refusal_ = Beyond("The statement ran past its time limit of ", limits_.time.count(), " s",
-                    SqlLimits::kTimeSetting);
-}
-
 int SqlSandbox::CheckProgress(void* context) {
   auto& sandbox = *static_cast<SqlSandbox*>(context);
-  if (sandbox.IsPastDeadline()) {
-    sandbox.RefuseForTime();
+  SqlBudget& budget = sandbox.budget_;
+  if (budget.IsPastDeadline()) {
+    budget.Refuse(SqlBudget::Refusal::kTime);
     return 1;
   }
+  // Where SQLite's allocations are not counted, the pages that the call adds stand for them.
   const auto limit = static_cast<std::int64_t>(sandbox.limits_.Bytes());
-  if (limit && sandbox.CachedBytes() - sandbox.cached_at_start_ > limit) {
-    sandbox.refusal_ = Beyond("The statement's data in memory passed the memory limit of ",
-                              sandbox.limits_.mebibytes, " MiB", SqlLimits::kMemorySetting);
+  if (!SqlBudget::Install() && limit && sandbox.CachedBytes() - sandbox.cached_at_start_ > limit) {
+    budget.Refuse(SqlBudget::Refusal::kMemory);
     return 1;
   }
-  return 0;
+  return budget.refusal() == SqlBudget::Refusal::kNone ? 0 : 1;
 }
 
 int SqlSandbox::WaitForWriter(void* context, int attempts) {
@@ -187,8 +219,8 @@ int SqlSandbox::WaitForWriter(void* context, int attempts) {
   const steady_clock::time_point now = steady_clock::now();
   if (attempts == 0) sandbox.wait_start_ = now;
   if (now - sandbox.wait_start_ >= kLongestWait) return 0;
-  if (sandbox.IsPastDeadline()) {
-    sandbox.RefuseForTime();
+  if (sandbox.budget_.IsPastDeadline()) {
+    sandbox.budget_.Refuse(SqlBudget::Refusal::kTime);
     return 0;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1 << std::min(attempts, 6)));

@@ -167,6 +167,19 @@ RowColumn DescribeSqliteColumn(sqlite3_stmt* statement, int index) {
   return column;
 }
 
+std::size_t SqliteValueBytes(sqlite3_stmt* statement, int index) {
+  // A text becomes UTF-16, of at most two bytes to each of UTF-8, in a string and then its copy.
+  constexpr std::size_t kTextCopies = 4;
+  switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_TEXT:
+      return kTextCopies * sqlite3_column_bytes(statement, index);
+    case SQLITE_BLOB:
+      return sqlite3_column_bytes(statement, index);
+    default:
+      return 0;
+  }
+}
+
 std::size_t AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index) {
   return HeldBytes(
       column.values.emplace_back(ValueOf(sqlite3_column_value(statement, index), column.type)));

@@ -11,6 +11,10 @@ namespace orvane {
 /// A column of the statement's result, without values. It has a type if one is declared.
 RowColumn DescribeSqliteColumn(sqlite3_stmt* statement, int index);
 
+/// What copying the value of the row on which the statement stands takes at most, the copy and
+/// what it is made from together, beside what SQLite holds.
+std::size_t SqliteValueBytes(sqlite3_stmt* statement, int index);
+
 /// Adds the value of the row on which the statement stands, and gives the bytes that it holds.
 std::size_t AppendSqliteValue(RowColumn& column, sqlite3_stmt* statement, int index);
 

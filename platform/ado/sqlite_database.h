@@ -20,10 +20,7 @@ class SqliteDatabase {
 
   /// A file, which is created when it is missing, or ":memory:". A URI is refused.
   HRESULT Open(std::u16string_view path);
-  void Close() {
-    database_.reset();
-    sandbox_.reset();
-  }
+  void Close();
   bool IsOpen() const { return database_ != nullptr; }
 
   /// Runs the statements in turn, up to the first that fails. The result is the last query's.
@@ -34,7 +31,7 @@ class SqliteDatabase {
     void operator()(sqlite3* database) const;
   };
 
-  HRESULT RunStatement(sqlite3_stmt* statement, RowTable& result);
+  HRESULT RunStatement(sqlite3_stmt* statement, RowTable& result, std::size_t& kept);
   HRESULT ReportLastError() const;
 
   SqlLimits limits_;

@@ -193,6 +193,8 @@ TEST(Connection, LetsSqlReachNoNativeCode) {
       {R"v(db.Execute "SELECT load_extension('libm.so.6')")v", "not authorized"},
       {R"v(db.Execute "PRAGMA writable_schema = ON;" & _
             "UPDATE sqlite_schema SET sql = 'x' WHERE name = 'airports'")v",
+       "PRAGMA writable_schema cannot be set"},
+      {R"v(db.Execute "UPDATE sqlite_schema SET sql = 'x' WHERE name = 'airports'")v",
        "may not be modified"},
   };
   for (const auto& [statement, message] : kCases) {

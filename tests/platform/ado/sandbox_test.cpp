@@ -30,6 +30,27 @@ const std::string kAfterwards = R"v(
   WScript.Echo other.Execute("PRAGMA integrity_check")(0), other.Execute("SELECT sum(n) FROM sales")(0)
 )v";
 
+/// The settings that a new connection has.
+const std::string kSettings = R"v(
+  WScript.Echo db.Execute("PRAGMA journal_mode")(0), db.Execute("PRAGMA synchronous")(0), _
+               db.Execute("PRAGMA ignore_check_constraints")(0), db.Execute("PRAGMA cell_size_check")(0)
+)v";
+
+/// What SQLite's own check says of the database, from a connection that has none of our guards.
+std::string IntegrityOf(const std::string& path) {
+  sqlite3* database = nullptr;
+  sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &statement, nullptr);
+  std::string outcome;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    outcome += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  return outcome;
+}
+
 TEST(Sandbox, RefusesSqlThatWouldOutlastOrLeaveItsConnection) {
   const std::pair<std::string, std::string> kCases[] = {
       {R"v(db.Execute "PRAGMA hard_heap_limit = 1")v",
@@ -55,6 +76,41 @@ TEST(Sandbox, RefusesSqlThatWouldOutlastOrLeaveItsConnection) {
       {R"v(db.Execute "PRAGMA journal_mode = MEMORY")v",
        "PRAGMA journal_mode = MEMORY is not allowed: a crash in a transaction would corrupt"},
       {R"v(db.Execute "PRAGMA main.journal_mode = 'off'")v", "PRAGMA journal_mode = off is not"},
+      // Journals that a crash corrupts, that stay beside the database, or that change the file for
+      // every program, however SQLite reads their names.
+      {R"v(db.Execute "PRAGMA journal_mode = mem")v", "PRAGMA journal_mode = mem is not allowed"},
+      {R"v(db.Execute "PRAGMA journal_mode = m")v", "a crash in a transaction would corrupt"},
+      {R"v(db.Execute "PRAGMA journal_mode = MEMO")v", "PRAGMA journal_mode = MEMO is not"},
+      {R"v(db.Execute "PRAGMA journal_mode = o")v", "a crash in a transaction would corrupt"},
+      {R"v(db.Execute "PRAGMA journal_mode = PERSIST; DELETE FROM sales")v",
+       "PRAGMA journal_mode = PERSIST is not allowed: it would leave a journal beside"},
+      {R"v(db.Execute "PRAGMA journal_mode = t; DELETE FROM sales")v", "leave a journal beside"},
+      {R"v(db.Execute "PRAGMA main.journal_mode = 'TRUNCATE'")v", "leave a journal"},
+      {R"v(db.Execute "PRAGMA main.journal_mode = 'wAl'")v",
+       "it would change the file for every program"},
+      {R"v(db.Execute "PRAGMA temp.journal_mode = OFF")v", "a crash in a transaction would"},
+      // Settings that would map the file, store what breaks a constraint, or weaken the checks.
+      {R"v(db.Execute "PRAGMA mmap_size = 268435456")v",
+       "PRAGMA mmap_size cannot be set: SQL sets only application_id"},
+      {R"v(db.Execute "CREATE TABLE c (n CHECK (n > 0)); PRAGMA ignore_check_constraints = 1;" & _
+                      "INSERT INTO c VALUES (-1)")v",
+       "PRAGMA ignore_check_constraints cannot be set"},
+      {R"v(db.Execute "PRAGMA writable_schema = RESET")v", "PRAGMA writable_schema cannot be"},
+      {R"v(db.Execute "PRAGMA cell_size_check = banana")v", "PRAGMA cell_size_check cannot be"},
+      {R"v(db.Execute "PRAGMA schema_version = 1")v", "PRAGMA schema_version cannot be set"},
+      {R"v(db.Execute "PRAGMA locking_mode = EXCLUSIVE")v", "PRAGMA locking_mode cannot be set"},
+      {R"v(db.Execute "PRAGMA threads = 4")v", "PRAGMA threads cannot be set"},
+      {R"v(db.Execute "PRAGMA case_sensitive_like = 1")v",
+       "PRAGMA case_sensitive_like is not allowed: SQL uses only the pragmas that report"},
+      {R"v(db.Execute "PRAGMA vdbe_trace = 1")v", "PRAGMA vdbe_trace is not allowed"},
+      // Read back, since SQLite reads many spellings of it.
+      {R"v(db.Execute "PRAGMA synchronous = OFF; INSERT INTO sales VALUES (3, 'x')")v",
+       "PRAGMA synchronous = OFF is not allowed: a crash of the system could lose"},
+      {R"v(db.Execute "PRAGMA synchronous = 'no'")v", "PRAGMA synchronous = OFF is not"},
+      {R"v(db.Execute "PRAGMA synchronous = 8")v", "PRAGMA synchronous = OFF is not"},
+      {R"v(db.Execute "PRAGMA synchronous = OFF is not"
+           db.Execute "SELECT 1")v",
+       "PRAGMA synchronous = OFF is not allowed"},
       {R"v(db.Execute "SELECT sqlite_log(1, 'forged')")v",
        "The function sqlite_log is not allowed: it writes to the process's log."},
       {R"v(db.Close : db.Open "file:" & folder & "/shop.db?nolock=1")v",
@@ -65,6 +121,8 @@ TEST(Sandbox, RefusesSqlThatWouldOutlastOrLeaveItsConnection) {
     EXPECT_THAT(RunScript(kShop + statement, {folder.path()}).errors, HasSubstr(message))
         << statement;
     EXPECT_EQ(ScriptOutput(kShop + kAfterwards, {folder.path()}), "ok 7\n") << statement;
+    EXPECT_EQ(IntegrityOf(folder / "shop.db"), "ok") << statement;
+    EXPECT_EQ(ScriptOutput(kShop + kSettings, {folder.path()}), "delete 2 0 1\n") << statement;
     EXPECT_THAT(folder.Names(), ElementsAre("shop.db")) << statement;
     EXPECT_EQ(sqlite3_hard_heap_limit64(-1), 0) << statement;
     EXPECT_EQ(sqlite3_soft_heap_limit64(-1), 0) << statement;
@@ -88,7 +146,8 @@ TEST(Sandbox, LeavesOrdinarySqlAlone) {
     db.Execute "BEGIN; DELETE FROM sales; ROLLBACK;" & _
                "CREATE TEMP TABLE t AS SELECT * FROM sales; INSERT INTO sales SELECT n * 10, note FROM t;" & _
                "PRAGMA cache_size = -4000; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;" & _
-               "PRAGMA user_version = 7; PRAGMA journal_mode = WAL; PRAGMA journal_mode = DELETE;" & _
+               "PRAGMA user_version = 7; PRAGMA journal_mode = DELETE; PRAGMA journal_mode = 'd';" & _
+               "PRAGMA journal_mode = 'nothing'; PRAGMA main.synchronous = FULL; PRAGMA optimize;" & _
                "PRAGMA temp.journal_mode = MEMORY; PRAGMA trusted_schema; PRAGMA busy_timeout;" & _
                "DELETE FROM sales WHERE n = 1; VACUUM; VACUUM main"
     Set info = db.Execute("SELECT group_concat(name) FROM pragma_table_info('sales')")

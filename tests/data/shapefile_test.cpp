@@ -1,5 +1,4 @@
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include "tests/data/gdal_file.h"
 #include "tests/data/sources.h"
 #include "tests/support/allocations/allocations.h"
+#include "tests/support/descriptors.h"
 
 namespace orvane::test {
 namespace {
@@ -454,17 +454,10 @@ TEST(Shapefile, KeepsNoBoundsOfAFileThatChangedJustNowWhateverItsTimes) {
 // Fields, an index and bounds that could not be read while descriptors ran out are read at the
 // next look, once there are some again.
 TEST_F(SmallShapefile, OpensAgainWhatRanOutOfDescriptors) {
-  rlimit limit;
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-  const rlimit lowered{std::min<rlim_t>(limit.rlim_cur, 512), limit.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-  std::vector<int> taken;
-  for (int descriptor; (descriptor = dup(0)) >= 0;) taken.push_back(descriptor);
-  for (int i = 0; i < 2; ++i) close(taken.back()), taken.pop_back();  // For the ".shp" and ".shx".
+  auto exhausted = std::make_optional<DescriptorsRunOut>(2);  // For the ".shp" and ".shx".
   const auto source = Open(path);
   EXPECT_EQ(source->GetFieldInfo().GetFieldCount(), 0);
-  for (const int descriptor : taken) close(descriptor);
-  setrlimit(RLIMIT_NOFILE, &limit);
+  exhausted.reset();
 
   EXPECT_EQ(source->GetFieldInfo().GetFieldCount(), 1);
   EXPECT_EQ(TextOf(*CursorAt(source, 3)->GetRecord(), 0), "d");
@@ -569,17 +562,10 @@ TEST(Shapefile, ReadsItsProjectionFileAgainWhereDescriptorsRanOut) {
     const TempFolder folder;
     const std::string path = WriteDiagonal(folder / "a.shp", 0, 4);
     WriteFile(folder / "a.prj", ReadFile(SourcePath("examples/data/countries.prj")));
-    rlimit limit;
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const rlimit lowered{std::min<rlim_t>(limit.rlim_cur, 512), limit.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    std::vector<int> taken;
-    for (int descriptor; (descriptor = dup(0)) >= 0;) taken.push_back(descriptor);
-    for (int i = 0; i < left; ++i) close(taken.back()), taken.pop_back();
+    auto exhausted = std::make_optional<DescriptorsRunOut>(left);
     const auto source = Open(path);
     EXPECT_FALSE(source->GetCoordSystem());
-    for (const int descriptor : taken) close(descriptor);
-    setrlimit(RLIMIT_NOFILE, &limit);
+    exhausted.reset();
 
     EXPECT_EQ(source->GetFieldInfo().GetFieldCount(), 1);
     ASSERT_TRUE(source->GetCoordSystem());

@@ -225,6 +225,17 @@ class ChangingFiles : public testing::Test {
     count_ = static_cast<int>((original_.shx.size() - 100) / 8);
   }
 
+  /// Writes the files beside the old ones and renames each onto its old one, as a site that
+  /// publishes new data does.
+  void Replace(const Shapefile& files) const {
+    const std::string pending = folder_ / "pending";
+    for (const auto& [extension, bytes] :
+         {std::pair{".shp", files.shp}, {".shx", files.shx}, {".dbf", files.dbf}}) {
+      WriteFile(pending + extension, bytes);
+      std::filesystem::rename(pending + extension, title_ + extension);
+    }
+  }
+
   std::vector<int> Order(int first, int last, int step = 1) const {
     std::vector<int> order;
     for (int i = first; step > 0 ? i <= last : i >= last; i += step) order.push_back(i);
@@ -310,16 +321,8 @@ TEST_F(ChangingFiles, KeptMapShowsWhatANewMapShowsWhenTheOldTimesArePutBack) {
 }
 
 TEST_F(ChangingFiles, KeptMapShowsWhatANewMapShowsAfterTheyAreReplacedByRenaming) {
-  const auto replace = [&](const Shapefile& files) {
-    const std::string pending = folder_ / "pending";
-    for (const auto& [extension, bytes] :
-         {std::pair{".shp", files.shp}, {".shx", files.shx}, {".dbf", files.dbf}}) {
-      WriteFile(pending + extension, bytes);
-      std::filesystem::rename(pending + extension, title_ + extension);
-    }
-  };
-  ExpectKeptMapFollows({[&] { replace(Reordered(original_, Order(count_ - 1, 0, -1))); },
-                        [&] { replace(Reordered(original_, Order(0, count_ / 3))); }});
+  ExpectKeptMapFollows({[&] { Replace(Reordered(original_, Order(count_ - 1, 0, -1))); },
+                        [&] { Replace(Reordered(original_, Order(0, count_ / 3))); }});
 }
 
 // An index left behind by its data, or rewritten or removed under the map, gives no boxes of
@@ -384,21 +387,13 @@ std::set<std::string> Pairs(const std::string& listed) {
 // records of one version as they are, or ends: never another's records in the place of those that
 // its search found, nor ones that the search did not find.
 TEST_F(ChangingFiles, RecordsetReadsOneVersionOrEndsWhileItsLayerReopens) {
-  const auto replace = [&](const Shapefile& files) {
-    const std::string pending = folder_ / "pending";
-    for (const auto& [extension, bytes] :
-         {std::pair{".shp", files.shp}, {".shx", files.shx}, {".dbf", files.dbf}}) {
-      WriteFile(pending + extension, bytes);
-      std::filesystem::rename(pending + extension, title_ + extension);
-    }
-  };
   const std::function<void()> changes[] = {
-      [&] { replace(Reordered(original_, Order(count_ - 1, 0, -1))); },
-      [&] { replace(Reordered(original_, Order(0, count_ / 2))); },
+      [&] { Replace(Reordered(original_, Order(count_ - 1, 0, -1))); },
+      [&] { Replace(Reordered(original_, Order(0, count_ / 2))); },
       [&] { WriteInPlace(title_, Reordered(original_, Order(count_ / 2, count_ - 1))); }};
   for (std::size_t step = 0; step < std::size(changes); ++step) {
     SCOPED_TRACE("change " + std::to_string(step));
-    replace(original_);
+    Replace(original_);
     SettleFolder(folder_.path());
     const Variant kept = page_.Run("Opened", {CStringToVariant(path_)});
     const std::set<std::string> old_pairs =

@@ -7,7 +7,7 @@
 
 namespace orvane::test {
 
-DescriptorsRunOut::DescriptorsRunOut() {
+DescriptorsRunOut::DescriptorsRunOut(int left) {
   constexpr rlim_t kFew = 256;
   getrlimit(RLIMIT_NOFILE, &limit_);
   rlimit lowered = limit_;
@@ -15,6 +15,10 @@ DescriptorsRunOut::DescriptorsRunOut() {
   setrlimit(RLIMIT_NOFILE, &lowered);
   for (int descriptor; (descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
     taken_.push_back(descriptor);
+  }
+  for (; left > 0 && !taken_.empty(); --left) {
+    close(taken_.back());
+    taken_.pop_back();
   }
 }
 

@@ -16,10 +16,11 @@ inline constexpr bool kSanitizersNeedDescriptors = false;
 #endif
 
 /// Takes every descriptor that the process may still open, as a busy server can, and gives them
-/// back at the end of the scope. The limit is lowered for the while, so that few are needed.
+/// back at the end of the scope, but for as many as are to be left. The limit is lowered for the
+/// while, so that few are needed.
 class DescriptorsRunOut {
  public:
-  DescriptorsRunOut();
+  explicit DescriptorsRunOut(int left = 0);
   DescriptorsRunOut(const DescriptorsRunOut&) = delete;
   DescriptorsRunOut& operator=(const DescriptorsRunOut&) = delete;
   ~DescriptorsRunOut();

@@ -1,6 +1,7 @@
 #include "fuzz/client.h"
 
 #include "fuzz/fuzzer.h"
+#include "typelib/tools.h"
 
 namespace orvane::fuzz {
 namespace {
@@ -143,6 +144,22 @@ void Measure(const ComPtr<ICShape>& shape) {
   shape->get_Centroid(centroid.Receive());
   double distance = 0;
   NewPoint({20, 15})->DistanceTo(shape.get(), &distance);
+}
+
+ComPtr<IRecordset> DrawSearchAndRead(const ComPtr<ICMap>& map, const ComPtr<ICLayer>& layer,
+                                     const ComPtr<IRectangle>& window) {
+  Draw(map);
+  map->putref_Extent(window.get());
+  Draw(map);
+  Search(layer);
+  auto records = Get(layer, &ICLayer::get_Recordset);
+  ReadRecords(records);
+  return records;
+}
+
+void ExportAndIndex(const ComPtr<IRecordset>& records, const std::string& path) {
+  Get(records, &IRecordset::Export, Text(ScratchPath("export.shp")));
+  Get(Create<ITools>(CLSID_Tools), &ITools::BuildIndex, Text(path), 0);
 }
 
 }  // namespace orvane::fuzz

@@ -50,4 +50,12 @@ void ReadRecords(const ComPtr<IRecordset>& records);
 
 void Measure(const ComPtr<ICShape>& shape);
 
+/// What a page does with a layer of a file: draws the map at its extent and in `window`, searches
+/// the layer, and reads the first of its records, which it hands back.
+ComPtr<IRecordset> DrawSearchAndRead(const ComPtr<ICMap>& map, const ComPtr<ICLayer>& layer,
+                                     const ComPtr<IRectangle>& window);
+
+/// Exports the records into the scratch folder, and builds an index of the file at `path`.
+void ExportAndIndex(const ComPtr<IRecordset>& records, const std::string& path);
+
 }  // namespace orvane::fuzz

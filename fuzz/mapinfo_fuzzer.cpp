@@ -10,7 +10,6 @@
 #include "fuzz/client.h"
 #include "fuzz/fuzzer.h"
 #include "tests/support/gdal/mapinfo_tables.h"
-#include "typelib/tools.h"
 
 namespace orvane::fuzz {
 namespace {
@@ -64,18 +63,12 @@ std::vector<std::string_view> Split(std::string_view input) {
 
 void Use(const ComPtr<ICMap>& map, const ComPtr<ICLayer>& layer, const std::string& path) {
   ShowLabels(layer, "name");
-  Draw(map);
-  map->putref_Extent(NewRectangle(0, 5, 5, 0).get());
-  Draw(map);
-  Search(layer);
-  const auto records = Get(layer, &ICLayer::get_Recordset);
-  ReadRecords(records);
+  const auto records = DrawSearchAndRead(map, layer, NewRectangle(0, 5, 5, 0));
   for (const char* field : {"key", "size", "name"}) {
     ComPtr<IStatistics> statistics;
     records->CalculateStatistics(Text(field), statistics.Receive());
   }
-  Get(records, &IRecordset::Export, Text(ScratchPath("export.shp")));
-  Get(Create<ITools>(CLSID_Tools), &ITools::BuildIndex, Text(path), 0);
+  ExportAndIndex(records, path);
 }
 
 }  // namespace

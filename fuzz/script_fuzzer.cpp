@@ -10,13 +10,11 @@
 #include <sstream>
 
 #include "fuzz/fuzzer.h"
-#include "host/host_interfaces.h"
 #include "host/host_objects.h"
-#include "platform/com/activation.h"
+#include "host/script_site.h"
 #include "platform/com/com_object.h"
-#include "platform/com/dispatch_object.h"
-#include "platform/com/results.h"
 #include "platform/script/active_script.h"
+#include "platform/script/quiet_script_site.h"
 #include "platform/system/code_page.h"
 #include "platform/system/scope_exit.h"
 #include "tests/support/files.h"
@@ -35,8 +33,6 @@
 namespace orvane::fuzz {
 namespace {
 
-constexpr DWORD kLibraryMajorVersion = 1, kLibraryMinorVersion = 0;
-
 /// libFuzzer's longest input in `fuzz/run`: a longer seed is cut there, and then compiles no more.
 constexpr std::size_t kLongestSeed = 4096;
 
@@ -51,36 +47,18 @@ bool TouchesNoFile(const CLSID& clsid) {
   return std::ranges::find(kClasses, clsid) != kClasses.end();
 }
 
-class Server final : public DispatchObject<IServer> {
- public:
-  HRESULT CreateObject(BSTR prog_id, IDispatch** object) override {
-    CLSID clsid;
-    if (const HRESULT found = CLSIDFromProgID(BstrView(prog_id), &clsid); FAILED(found)) {
-      return found;
-    }
-    if (!TouchesNoFile(clsid)) return CLASS_E_CLASSNOTAVAILABLE;
-    return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IDispatch::kIid,
-                            reinterpret_cast<void**>(object));
-  }
-};
-
 /// The host's side of one run. It checks what the engine promises its host: a call fails with
 /// `DISP_E_EXCEPTION` exactly when the site has heard of an error, and with nothing else.
-class Site final : public ComObject<IActiveScriptSite> {
+class Site final : public QuietScriptSite<ComObject<IActiveScriptSite>> {
  public:
   void Run(std::u16string_view text) {
-    ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_VBScript, nullptr, CLSCTX_INPROC_SERVER,
-                                           IActiveScript::kIid, engine_.ReceiveVoid())));
-    const ComPtr<IActiveScriptParse> parser = Query<IActiveScriptParse>(engine_.get());
-    ASSERT_EQ(engine_->SetScriptSite(this), S_OK);
-    ASSERT_EQ(parser->InitNew(), S_OK);
-    for (const Item& item : items_) ASSERT_EQ(engine_->AddNamedItem(item.name, item.flags), S_OK);
-    ASSERT_EQ(engine_->AddTypeLib(LIBID_Orvane, kLibraryMajorVersion, kLibraryMinorVersion, 0),
-              S_OK);
-    ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
-    const ScopeExit close([&] { EXPECT_EQ(engine_->Close(), S_OK); });
+    const ScopeExit close([&] {
+      if (engine_) EXPECT_EQ(engine_->Close(), S_OK);
+    });
+    ASSERT_EQ(StartEngine(*this, items_, engine_), S_OK);
 
     const std::u16string source(text);
+    const ComPtr<IActiveScriptParse> parser = Query<IActiveScriptParse>(engine_.get());
     ExpectOutcome(parser->ParseScriptText(source.c_str(), nullptr, nullptr, nullptr, 0, 1, 0,
                                           nullptr, nullptr));
     ComPtr<IDispatch> procedures;
@@ -94,9 +72,7 @@ class Site final : public ComObject<IActiveScriptSite> {
   }
 
   HRESULT GetItemInfo(const char16_t* name, DWORD mask, IUnknown** object, ITypeInfo**) override {
-    const auto item = std::ranges::find(items_, std::u16string_view(name), &Item::name);
-    if (item == items_.end() || mask != SCRIPTINFO_IUNKNOWN) return E_INVALIDARG;
-    return Return(object, item->object);
+    return OfferItem(items_, name, mask, object);
   }
 
   HRESULT OnScriptError(IActiveScriptError* error) override {
@@ -107,20 +83,7 @@ class Site final : public ComObject<IActiveScriptSite> {
     return S_OK;
   }
 
-  HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
-  HRESULT GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
-  HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
-  HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
-  HRESULT OnEnterScript() override { return S_OK; }
-  HRESULT OnLeaveScript() override { return S_OK; }
-
  private:
-  struct Item {
-    const char16_t* name;
-    ComPtr<IDispatch> object;
-    DWORD flags = SCRIPTITEM_ISVISIBLE;
-  };
-
   void ExpectOutcome(HRESULT outcome) {
     EXPECT_EQ(outcome, std::exchange(errors_, 0) ? DISP_E_EXCEPTION : S_OK);
   }
@@ -128,8 +91,8 @@ class Site final : public ComObject<IActiveScriptSite> {
   ComPtr<IActiveScript> engine_;
   int errors_ = 0;
   std::ostringstream output_;
-  const std::array<Item, 2> items_{{
-      {u"Server", MakeRef<Server>(), SCRIPTITEM_ISVISIBLE | SCRIPTITEM_GLOBALMEMBERS},
+  const std::array<NamedItem, 2> items_{{
+      {u"Server", MakeServerObject(TouchesNoFile), SCRIPTITEM_ISVISIBLE | SCRIPTITEM_GLOBALMEMBERS},
       {u"WScript",
        MakeWScriptObject(output_, {}, [this](int) { engine_->InterruptScriptThread(); })},
   }};

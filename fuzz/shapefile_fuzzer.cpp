@@ -5,7 +5,6 @@
 
 #include "fuzz/client.h"
 #include "fuzz/fuzzer.h"
-#include "typelib/tools.h"
 
 namespace orvane::fuzz {
 namespace {
@@ -49,14 +48,7 @@ void Fuzz(std::string_view input) {
   const auto layer = AddLayer(map, path);
   if (!layer) return;
   SetStyle(layer, input.front());
-  Draw(map);
-  map->putref_Extent(NewRectangle(10, 45, 70, 5).get());
-  Draw(map);
-  Search(layer);
-  const auto records = Get(layer, &ICLayer::get_Recordset);
-  ReadRecords(records);
-  Get(records, &IRecordset::Export, Text(ScratchPath("export.shp")));
-  Get(Create<ITools>(CLSID_Tools), &ITools::BuildIndex, Text(path), 0);
+  ExportAndIndex(DrawSearchAndRead(map, layer, NewRectangle(10, 45, 70, 5)), path);
 }
 
 }  // namespace orvane::fuzz

@@ -1,5 +1,6 @@
 #include "host/host_objects.h"
 
+#include <utility>
 #include <vector>
 
 #include "host/host_interfaces.h"
@@ -14,14 +15,20 @@ namespace {
 
 class Server final : public DispatchObject<IServer> {
  public:
+  explicit Server(ClassFilter creates) : creates_(std::move(creates)) {}
+
   HRESULT CreateObject(BSTR prog_id, IDispatch** object) override {
     CLSID clsid;
     if (const HRESULT found = CLSIDFromProgID(BstrView(prog_id), &clsid); FAILED(found)) {
       return found;
     }
+    if (creates_ && !creates_(clsid)) return CLASS_E_CLASSNOTAVAILABLE;
     return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IDispatch::kIid,
                             reinterpret_cast<void**>(object));
   }
+
+ private:
+  ClassFilter creates_;
 };
 
 class Response final : public DispatchObject<IResponse> {
@@ -103,7 +110,9 @@ class WScript final : public DispatchObject<IWScript> {
 
 }  // namespace
 
-ComPtr<IDispatch> MakeServerObject() { return MakeRef<Server>(); }
+ComPtr<IDispatch> MakeServerObject(ClassFilter creates) {
+  return MakeRef<Server>(std::move(creates));
+}
 
 ComPtr<IDispatch> MakeResponseObject(std::ostream& output) { return MakeRef<Response>(output); }
 

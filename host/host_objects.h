@@ -12,8 +12,12 @@
 
 namespace orvane {
 
-/// `Server`, with `CreateObject`.
-ComPtr<IDispatch> MakeServerObject();
+/// Whether `Server.CreateObject` may create an object of the class.
+using ClassFilter = std::function<bool(const CLSID&)>;
+
+/// `Server`, with `CreateObject` of any registered class, or only of those that `creates` allows:
+/// any other is `CLASS_E_CLASSNOTAVAILABLE`.
+ComPtr<IDispatch> MakeServerObject(ClassFilter creates = nullptr);
 
 /// `Response`, with `BinaryWrite`.
 ComPtr<IDispatch> MakeResponseObject(std::ostream& output);

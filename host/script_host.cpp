@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "host/host_objects.h"
-#include "platform/com/activation.h"
+#include "host/script_site.h"
 #include "platform/com/com_object.h"
-#include "platform/com/results.h"
 #include "platform/script/active_script.h"
+#include "platform/script/quiet_script_site.h"
 #include "platform/system/code_page.h"
 #include "platform/system/debug_output.h"
 #include "platform/system/scope_exit.h"
@@ -15,8 +15,6 @@
 
 namespace orvane {
 namespace {
-
-constexpr DWORD kLibraryMajorVersion = 1, kLibraryMinorVersion = 0;
 
 std::u16string Decode(std::string_view source) {
   if (source.starts_with(kUtf8Mark)) source.remove_prefix(kUtf8Mark.size());
@@ -27,7 +25,7 @@ std::u16string Decode(std::string_view source) {
 }
 
 /// The host's side of one run.
-class Page final : public ComObject<IActiveScriptSite> {
+class Page final : public QuietScriptSite<ComObject<IActiveScriptSite>> {
  public:
   explicit Page(const ScriptHost::Job& job) : job_(job) {}
 
@@ -40,9 +38,7 @@ class Page final : public ComObject<IActiveScriptSite> {
   }
 
   HRESULT GetItemInfo(const char16_t* name, DWORD mask, IUnknown** object, ITypeInfo**) override {
-    const auto item = std::ranges::find(items_, std::u16string_view(name), &Item::name);
-    if (item == items_.end() || mask != SCRIPTINFO_IUNKNOWN) return E_INVALIDARG;
-    return Return(object, item->object);
+    return OfferItem(items_, name, mask, object);
   }
 
   HRESULT OnScriptError(IActiveScriptError* error) override {
@@ -60,41 +56,17 @@ class Page final : public ComObject<IActiveScriptSite> {
     return S_OK;
   }
 
-  HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
-  HRESULT GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
-  HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
-  HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
-  HRESULT OnEnterScript() override { return S_OK; }
-  HRESULT OnLeaveScript() override { return S_OK; }
-
  private:
-  struct Item {
-    std::u16string_view name;
-    ComPtr<IDispatch> object;
-    DWORD flags = SCRIPTITEM_ISVISIBLE;
-  };
-
   HRESULT RunInNewEngine() {
-    HRESULT result = CoCreateInstance(CLSID_VBScript, nullptr, CLSCTX_INPROC_SERVER,
-                                      IActiveScript::kIid, engine_.ReceiveVoid());
-    if (FAILED(result)) return result;
-    const ScopeExit close([&] { engine_->Close(); });
-    const ComPtr<IActiveScriptParse> parser = Query<IActiveScriptParse>(engine_.get());
-    if (FAILED(result = engine_->SetScriptSite(this)) || FAILED(result = parser->InitNew()) ||
-        FAILED(result = OfferNames()) ||
-        FAILED(result = engine_->SetScriptState(SCRIPTSTATE_CONNECTED))) {
-      return result;
+    const ScopeExit close([&] {
+      if (engine_) engine_->Close();
+    });
+    if (const HRESULT started = StartEngine(*this, items_, engine_); FAILED(started)) {
+      return started;
     }
-    return parser->ParseScriptText(Decode(job_.source).c_str(), nullptr, nullptr, nullptr, 0,
-                                   /*first_line=*/1, SCRIPTTEXT_ISTRUSTED, nullptr, nullptr);
-  }
-
-  HRESULT OfferNames() {
-    for (const Item& item : items_) {
-      const HRESULT added = engine_->AddNamedItem(item.name.data(), item.flags);
-      if (FAILED(added)) return added;
-    }
-    return engine_->AddTypeLib(LIBID_Orvane, kLibraryMajorVersion, kLibraryMinorVersion, 0);
+    return Query<IActiveScriptParse>(engine_.get())
+        ->ParseScriptText(Decode(job_.source).c_str(), nullptr, nullptr, nullptr, 0,
+                          /*first_line=*/1, SCRIPTTEXT_ISTRUSTED, nullptr, nullptr);
   }
 
   void Quit(int exit_code) {
@@ -105,7 +77,7 @@ class Page final : public ComObject<IActiveScriptSite> {
   const ScriptHost::Job& job_;
   ComPtr<IActiveScript> engine_;
   int exit_code_ = EXIT_SUCCESS;
-  const std::array<Item, 3> items_{{
+  const std::array<NamedItem, 3> items_{{
       {u"Server", MakeServerObject(), SCRIPTITEM_ISVISIBLE | SCRIPTITEM_GLOBALMEMBERS},
       {u"Response", MakeResponseObject(job_.output)},
       {u"WScript",

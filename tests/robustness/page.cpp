@@ -1,30 +1,26 @@
 #include "tests/robustness/page.h"
 
 #include <algorithm>
+#include <array>
 
 #include "host/host_objects.h"
-#include "platform/com/activation.h"
+#include "host/script_site.h"
 #include "platform/com/com_object.h"
-#include "platform/com/results.h"
+#include "platform/script/quiet_script_site.h"
 #include "tests/support/files.h"
 #include "tests/support/objects.h"
-#include "typelib/entry_points.h"
 
 namespace orvane::test {
 namespace {
 
 /// Offers `Server` alone, and leaves errors to the call that meets them.
-struct ServerSite final : ComObject<IActiveScriptSite> {
-  HRESULT GetItemInfo(const char16_t*, DWORD, IUnknown** object, ITypeInfo**) override {
-    return Return(object, MakeServerObject());
+struct ServerSite final : QuietScriptSite<ComObject<IActiveScriptSite>> {
+  HRESULT GetItemInfo(const char16_t* name, DWORD mask, IUnknown** object, ITypeInfo**) override {
+    return OfferItem(items, name, mask, object);
   }
   HRESULT OnScriptError(IActiveScriptError*) override { return S_OK; }
-  HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
-  HRESULT OnEnterScript() override { return S_OK; }
-  HRESULT OnLeaveScript() override { return S_OK; }
-  HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
-  HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
-  HRESULT GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
+
+  const std::array<NamedItem, 1> items{{{u"Server", MakeServerObject(), SCRIPTITEM_GLOBALMEMBERS}}};
 };
 
 }  // namespace
@@ -47,14 +43,9 @@ Page::Page(std::string_view data_folder, std::string_view source) {
   static const std::string common = ReadFile(SourcePath("tests/robustness/page.vbs"));
   const std::u16string text = Utf8ToWide(common + "Const data = \"" + std::string(data_folder) +
                                          "\"\n" + std::string(source));
-  CoCreateInstance(CLSID_VBScript, nullptr, CLSCTX_INPROC_SERVER, IActiveScript::kIid,
-                   engine_.ReceiveVoid());
+  const auto site = MakeRef<ServerSite>();
+  StartEngine(*site, site->items, engine_);
   const auto parser = Query<IActiveScriptParse>(engine_.get());
-  engine_->SetScriptSite(MakeRef<ServerSite>().get());
-  parser->InitNew();
-  engine_->AddNamedItem(u"Server", SCRIPTITEM_GLOBALMEMBERS);
-  engine_->AddTypeLib(LIBID_Orvane, 1, 0, 0);
-  engine_->SetScriptState(SCRIPTSTATE_CONNECTED);
   ExcepInfo exception;
   EXPECT_EQ(parser->ParseScriptText(text.c_str(), nullptr, nullptr, nullptr, 0, 1, 0, nullptr,
                                     &exception),

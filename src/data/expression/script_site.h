@@ -6,11 +6,12 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/static_object.h"
 #include "platform/script/active_script.h"
+#include "platform/script/quiet_script_site.h"
 
 namespace orvane {
 
 /// Owns a script engine and is its host. It offers scripts one object, and no way to any other.
-class CScriptSite final : public StaticObject<IActiveScriptSite> {
+class CScriptSite final : public QuietScriptSite<StaticObject<IActiveScriptSite>> {
  public:
   /// Throws `CUserException` when the engine cannot be set up.
   CScriptSite(const char16_t* item_name, ComPtr<IDispatch> item);
@@ -20,14 +21,8 @@ class CScriptSite final : public StaticObject<IActiveScriptSite> {
   /// Runs a procedure of the script, which is looked up on the first call: always name the same.
   HRESULT RunProcedure(const char16_t* name);
 
-  HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
   HRESULT GetItemInfo(const char16_t* name, DWORD mask, IUnknown** item, ITypeInfo** info) override;
-  HRESULT GetDocVersionString(BSTR*) override { return S_OK; }
-  HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
-  HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
   HRESULT OnScriptError(IActiveScriptError*) override { return E_FAIL; }
-  HRESULT OnEnterScript() override { return S_OK; }
-  HRESULT OnLeaveScript() override { return S_OK; }
 
  private:
   /// Closes the engine before letting go of it, so that the engine lets go of the site.

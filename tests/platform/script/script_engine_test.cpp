@@ -7,6 +7,7 @@
 #include "platform/com/error_info.h"
 #include "platform/com/results.h"
 #include "platform/script/active_script.h"
+#include "platform/script/quiet_script_site.h"
 #include "tests/support/objects.h"
 
 namespace orvane {
@@ -50,7 +51,7 @@ struct Probe final : DispatchObject<IProbe> {
 };
 
 /// Offers the probe under any name, and keeps the last error as "LINE:COLUMN text|description".
-struct Site final : ComObject<IActiveScriptSite> {
+struct Site final : QuietScriptSite<ComObject<IActiveScriptSite>> {
   HRESULT GetItemInfo(const char16_t*, DWORD, IUnknown** item, ITypeInfo**) override {
     return Return(item, probe);
   }
@@ -65,12 +66,6 @@ struct Site final : ComObject<IActiveScriptSite> {
     error += description = WideToUtf8(BstrView(exception.bstrDescription));
     return E_FAIL;
   }
-  HRESULT GetLCID(LCID*) override { return E_NOTIMPL; }
-  HRESULT GetDocVersionString(BSTR*) override { return S_OK; }
-  HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
-  HRESULT OnStateChange(SCRIPTSTATE) override { return S_OK; }
-  HRESULT OnEnterScript() override { return S_OK; }
-  HRESULT OnLeaveScript() override { return S_OK; }
 
   ComPtr<Probe> probe = MakeRef<Probe>();
   std::string error, description;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/ado/sql_budget.h"
+#include "platform/system/ascii.h"
+#include "platform/system/c_handle.h"
 
 namespace orvane {
 namespace {
@@ -70,6 +72,8 @@ struct SqliteAllocator {
   friend bool operator==(const SqliteAllocator&, const SqliteAllocator&) = default;
 };
 
+using ValueCopy = CHandle<sqlite3_value, sqlite3_value_free>;
+
 /// Runs a function's body; memory that runs out ends the statement as SQLite's own would.
 void Guarded(sqlite3_context* context, const auto& body) {
   try {
@@ -89,31 +93,26 @@ void Instr(sqlite3_context* context, int, sqlite3_value** arguments) {
   if (sqlite3_value_bytes(arguments[1]) == 0) return sqlite3_result_int(context, 1);
   const bool is_text = haystack_type != SQLITE_BLOB || needle_type != SQLITE_BLOB;
   // Converting one value to text must not change the other.
-  sqlite3_value* haystack_value = sqlite3_value_dup(arguments[0]);
-  sqlite3_value* needle_value = sqlite3_value_dup(arguments[1]);
-  const auto read = [&](sqlite3_value* value) {
-    return Bytes(is_text ? sqlite3_value_text(value) : sqlite3_value_blob(value));
+  const ValueCopy haystack_value(sqlite3_value_dup(arguments[0]));
+  const ValueCopy needle_value(sqlite3_value_dup(arguments[1]));
+  const auto read = [&](const ValueCopy& value) {
+    return Bytes(is_text ? sqlite3_value_text(value.get()) : sqlite3_value_blob(value.get()));
   };
-  Bytes haystack = haystack_value ? read(haystack_value) : nullptr;
-  Bytes needle = needle_value ? read(needle_value) : nullptr;
-  if (!haystack || !needle) {
-    sqlite3_result_error_nomem(context);
-  } else {
-    const std::string_view text = View(haystack, sqlite3_value_bytes(haystack_value));
-    const std::string_view sought = View(needle, sqlite3_value_bytes(needle_value));
-    std::size_t found = Find(text, sought, 0);
-    while (is_text && found != text.npos && found > 0 && IsContinuation(text[found])) {
-      found = Find(text, sought, found + 1);
-    }
-    int place = 0;
-    if (found != text.npos) {
-      place = 1;
-      for (std::size_t i = 1; i <= found; ++i) place += is_text ? !IsContinuation(text[i]) : 1;
-    }
-    sqlite3_result_int(context, place);
+  const Bytes haystack = haystack_value ? read(haystack_value) : nullptr;
+  const Bytes needle = needle_value ? read(needle_value) : nullptr;
+  if (!haystack || !needle) return sqlite3_result_error_nomem(context);
+  const std::string_view text = View(haystack, sqlite3_value_bytes(haystack_value.get()));
+  const std::string_view sought = View(needle, sqlite3_value_bytes(needle_value.get()));
+  std::size_t found = Find(text, sought, 0);
+  while (is_text && found != text.npos && found > 0 && IsContinuation(text[found])) {
+    found = Find(text, sought, found + 1);
   }
-  sqlite3_value_free(haystack_value);
-  sqlite3_value_free(needle_value);
+  int place = 0;
+  if (found != text.npos) {
+    place = 1;
+    for (std::size_t i = 1; i <= found; ++i) place += is_text ? !IsContinuation(text[i]) : 1;
+  }
+  sqlite3_result_int(context, place);
 }
 
 // replace(text, pattern, replacement): each occurrence of the pattern, from the left and without
@@ -232,8 +231,6 @@ constexpr Matching kGlob = {'*', '?', '[', false};
 
 enum class Match { kYes, kNo, kNoWildcard, kStopped };
 
-char32_t AsciiLower(char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-
 class Matcher {
  public:
   Matcher(const Matching& matching, char32_t other, SqlBudget& budget)
@@ -253,8 +250,7 @@ class Matcher {
   }
 
   bool SameCase(char32_t a, char32_t b) const {
-    return a == b ||
-           (matching_.ignores_case && a < 0x80 && b < 0x80 && AsciiLower(a) == AsciiLower(b));
+    return a == b || (matching_.ignores_case && a < 0x80 && b < 0x80 && kSameLetter(a, b));
   }
 
   Match AfterAnyRun(Bytes pattern, Bytes text);
@@ -340,14 +336,11 @@ Match Matcher::Compare(Bytes pattern, Bytes text) {
   return *text == 0 ? Match::kYes : Match::kNo;
 }
 
-struct PatternFunction {
-  const Matching* matching;
-  SqlBudget* budget;
-};
-
+/// `LIKE` or `GLOB` by the kind of matching; the function's data is the connection's budget.
+template <const Matching& kMatching>
 void Like(sqlite3_context* context, int count, sqlite3_value** arguments) {
-  const auto& function = *static_cast<const PatternFunction*>(sqlite3_user_data(context));
-  Matching matching = *function.matching;
+  SqlBudget& budget = *static_cast<SqlBudget*>(sqlite3_user_data(context));
+  Matching matching = kMatching;
   if (sqlite3_value_type(arguments[0]) == SQLITE_BLOB ||
       sqlite3_value_type(arguments[1]) == SQLITE_BLOB) {
     return sqlite3_result_int(context, 0);
@@ -373,7 +366,7 @@ void Like(sqlite3_context* context, int count, sqlite3_value** arguments) {
   const Bytes pattern = sqlite3_value_text(arguments[0]);
   const Bytes text = sqlite3_value_text(arguments[1]);
   if (!pattern || !text) return;
-  const Match match = Matcher(matching, other, *function.budget).Compare(pattern, text);
+  const Match match = Matcher(matching, other, budget).Compare(pattern, text);
   if (match == Match::kStopped) return sqlite3_result_error(context, "interrupted", -1);
   sqlite3_result_int(context, match == Match::kYes);
 }
@@ -383,31 +376,28 @@ void Like(sqlite3_context* context, int count, sqlite3_value** arguments) {
 bool InstallSqlFunctions(sqlite3* database, SqlBudget& budget) {
   constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   // Each connection's budget outlives it, so the functions may keep pointers to it.
-  auto* like = new PatternFunction{&kLike, &budget};
-  auto* glob = new PatternFunction{&kGlob, &budget};
-  const auto forget = [](void* function) { delete static_cast<PatternFunction*>(function); };
+  void* const limits = &budget;
   const auto ends = [](Ends which) { return reinterpret_cast<void*>(std::intptr_t(which)); };
   const struct {
     const char* name;
     int arguments;
     void* data;
     void (*function)(sqlite3_context*, int, sqlite3_value**);
-    void (*destroy)(void*);
   } kFunctions[] = {
-      {"instr", 2, nullptr, &Instr, nullptr},
-      {"replace", 3, nullptr, &Replace, nullptr},
-      {"ltrim", 2, ends(kLeft), &Trim, nullptr},
-      {"rtrim", 2, ends(kRight), &Trim, nullptr},
-      {"trim", 2, ends(Ends(kLeft | kRight)), &Trim, nullptr},
-      {"like", 2, like, &Like, forget},
-      {"like", 3, like, &Like, nullptr},
-      {"glob", 2, glob, &Like, forget},
+      {"instr", 2, nullptr, &Instr},
+      {"replace", 3, nullptr, &Replace},
+      {"ltrim", 2, ends(kLeft), &Trim},
+      {"rtrim", 2, ends(kRight), &Trim},
+      {"trim", 2, ends(Ends(kLeft | kRight)), &Trim},
+      {"like", 2, limits, &Like<kLike>},
+      {"like", 3, limits, &Like<kLike>},
+      {"glob", 2, limits, &Like<kGlob>},
   };
   bool is_whole = true;
   for (const auto& function : kFunctions) {
     is_whole &= sqlite3_create_function_v2(database, function.name, function.arguments, kFlags,
                                            function.data, function.function, nullptr, nullptr,
-                                           function.destroy) == SQLITE_OK;
+                                           nullptr) == SQLITE_OK;
   }
   return is_whole;
 }

@@ -57,9 +57,8 @@ std::int64_t Number(sqlite3* database, const char* sql) {
   return sqlite3_step(handle) == SQLITE_ROW ? sqlite3_column_int64(handle, 0) : -1;
 }
 
-/// No file is mapped into memory, where another program that cuts it short would end this one; a
-/// cell of a damaged file is refused before it is used; and a trigger that sets off another goes
-/// only so deep.
+/// No file is mapped into memory, where another program that cuts it short would end this one; and
+/// a cell of a damaged file is refused before it is used.
 bool ApplyPragmas(sqlite3* database) {
   return sqlite3_exec(database, "PRAGMA mmap_size = 0; PRAGMA cell_size_check = ON", nullptr,
                       nullptr, nullptr) == SQLITE_OK &&
@@ -67,6 +66,8 @@ bool ApplyPragmas(sqlite3* database) {
          Number(database, "PRAGMA cell_size_check") == 1;
 }
 
+/// The longest value and `LIKE` pattern, how deep a trigger that sets off another goes, and none of
+/// SQLite's own threads or further databases.
 void ApplyLimits(sqlite3* database, std::size_t bytes) {
   const std::pair<int, int> kLimits[] = {
       {SQLITE_LIMIT_LENGTH,

@@ -207,7 +207,9 @@ void CShapefileLayer::Follow() const {
   TryOr(false, [&] {
     files_->shp.Refresh();
     files_->shx.Refresh();
-    if (std::exchange(record_count_, CountRecords(files_->shx)) != record_count_) FilesChanged();
+    const int count = CountRecords(files_->shx);
+    if (count != record_count_) FilesChanged();
+    record_count_ = count;
     return true;
   });
 }
